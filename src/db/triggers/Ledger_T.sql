@@ -1,11 +1,7 @@
--- Ledger_Balance_T follows every leg written, moved or removed.
-CREATE TRIGGER Ledger_T_balance_insert AFTER INSERT ON Ledger_T
-BEGIN
-  INSERT INTO Ledger_Balance_T (GL_ID, Year_SI, Period_TI, Closing_bt, Amount_NU)
-  VALUES (NEW.GL_ID, NEW.Year_SI, NEW.Period_TI, NEW.Closing_bt, NEW.Amount_NU)
-  ON CONFLICT (GL_ID, Year_SI, Period_TI, Closing_bt) DO UPDATE SET Amount_NU = Amount_NU + excluded.Amount_NU;
-END;
-
+-- Ledger_Balance_T and Ledger_Size_T take in the legs a posting writes when it is checked
+-- (commit_checks), a sum per account and period for the whole document: a trigger run for every
+-- leg written cost each leg more than its own insert, and made every insert of legs from a query
+-- first copy its rows aside. A leg moved or removed is followed here at once.
 CREATE TRIGGER Ledger_T_balance_update AFTER UPDATE OF GL_ID, Amount_NU, date_dt, Closing_bt ON Ledger_T
 BEGIN
   UPDATE Ledger_Balance_T SET Amount_NU = Amount_NU - OLD.Amount_NU
@@ -22,16 +18,8 @@ BEGIN
 END;
 
 -- The limits of a leg and of the ledger's size (Ledger_Size_T). Amounts are compared, never
--- negated, so that no value can overflow the check itself. A leg written is held to them after
--- its insert, which refuses it just the same: a trigger run before each insert costs the posting
--- of every leg more than its rules do. A leg beyond its own limit is refused for that whichever
--- of the two runs first, as the size takes in only legs within it.
-CREATE TRIGGER Ledger_T_limit_insert AFTER INSERT ON Ledger_T BEGIN
-  SELECT db_fail('Ledger_T: amount over the limit of 1,000,000,000,000.00 per line')
-    WHERE NEW.Amount_NU > 10000000000000000 OR NEW.Amount_NU < -10000000000000000
-       OR NEW.Cur_Amount > 10000000000000000 OR NEW.Cur_Amount < -10000000000000000;
-END;
-
+-- negated, so that no value can overflow the check itself. A leg written is held to them by
+-- commit_checks; a leg changed, here.
 CREATE TRIGGER Ledger_T_limit_update BEFORE UPDATE OF Amount_NU, Cur_Amount ON Ledger_T BEGIN
   SELECT db_fail('Ledger_T: amount over the limit of 1,000,000,000,000.00 per line')
     WHERE NEW.Amount_NU > 10000000000000000 OR NEW.Amount_NU < -10000000000000000
@@ -39,15 +27,6 @@ CREATE TRIGGER Ledger_T_limit_update BEFORE UPDATE OF Amount_NU, Cur_Amount ON L
   SELECT db_fail('Ledger_T: the books would exceed their limit of 100,000,000,000,000.00 in postings')
     WHERE (SELECT Amount_NU FROM Ledger_Size_T) - abs(OLD.Amount_NU) - abs(COALESCE(OLD.Cur_Amount, 0))
           + abs(NEW.Amount_NU) + abs(COALESCE(NEW.Cur_Amount, 0)) > 1000000000000000000;
-END;
-
-CREATE TRIGGER Ledger_T_size_insert AFTER INSERT ON Ledger_T
-WHEN NEW.Amount_NU BETWEEN -10000000000000000 AND 10000000000000000
- AND COALESCE(NEW.Cur_Amount, 0) BETWEEN -10000000000000000 AND 10000000000000000 BEGIN
-  UPDATE Ledger_Size_T SET Amount_NU = CASE
-    WHEN Amount_NU + abs(NEW.Amount_NU) + abs(COALESCE(NEW.Cur_Amount, 0)) > 1000000000000000000
-    THEN db_fail('Ledger_T: the books would exceed their limit of 100,000,000,000,000.00 in postings')
-    ELSE Amount_NU + abs(NEW.Amount_NU) + abs(COALESCE(NEW.Cur_Amount, 0)) END;
 END;
 
 CREATE TRIGGER Ledger_T_size_update AFTER UPDATE OF Amount_NU, Cur_Amount ON Ledger_T BEGIN
