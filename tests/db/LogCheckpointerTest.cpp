@@ -14,9 +14,9 @@ TEST(LogCheckpointerTest, ALongLogIsFoldedIntoTheBook) {
     const QByteArray path = dir.filePath(QStringLiteral("book.sqlite")).toUtf8();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(db, "PRAGMA journal_mode = WAL; CREATE TABLE t (b BLOB)", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL; CREATE TABLE t (b BLOB)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     {
         db::LogCheckpointer folder(64);
         folder.start(db, QString::fromUtf8(path));
@@ -41,9 +41,10 @@ TEST(LogCheckpointerTest, PostsThatKeepTheLogFromRestartingAskForAFoldOnlyAsItGr
     sqlite3* db = nullptr;
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(db, "PRAGMA journal_mode = WAL; CREATE TABLE t (b BLOB)", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    // Pages of 4 KB, as the counts below reckon them.
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL; CREATE TABLE t (b BLOB)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     // A reader that keeps its view holds the log from restarting, as a post
     // that follows at once does.
     ASSERT_EQ(sqlite3_open(path.constData(), &reader), SQLITE_OK);
