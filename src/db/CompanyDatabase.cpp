@@ -358,14 +358,6 @@ sqlite3* openPhysical(const QString& path) {
         refuseCause(db, SQLITE_READONLY, path, QString());
     try {
         if (!readOnly) {
-            // A new book is laid out in pages of 1 KB, before the log fixes
-            // their size. A post adds its entries at many places of the
-            // ledger's and the stock's indexes, each place one page written
-            // to the log and synced at its commit: the smaller the page, the
-            // fewer bytes a commit waits for. A book made with other pages
-            // keeps them.
-            if (fresh)
-                execRaw(db, QStringLiteral("PRAGMA page_size = %1;").arg(CompanyDatabase::kPageSize));
             execRaw(db, QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; "
                                        "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY;"));
             // Until the log's own checkpointer watches the commits (below),

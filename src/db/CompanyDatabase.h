@@ -25,8 +25,6 @@ class CompanyDatabase {
 public:
     static constexpr int kSchemaVersion = 16;
     static constexpr int kApplicationId = 0x4F52564E;
-    // The page size of a new book's file.
-    static constexpr int kPageSize = 1024;
 
     // $XDG_DATA_HOME/orvanwise/orvan.sqlite (default ~/.local/share/orvanwise/).
     static QString defaultPath();

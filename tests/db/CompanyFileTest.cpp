@@ -42,7 +42,7 @@ TEST_F(CompanyFileTest, FirstConnectionCreatesAValidBookAndReopeningKeepsIt) {
               QString::number(db::CompanyDatabase::kSchemaVersion));
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA foreign_keys")), QStringLiteral("1"));
     EXPECT_EQ(scalar(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
-    EXPECT_EQ(scalar(QStringLiteral("PRAGMA page_size")), QString::number(db::CompanyDatabase::kPageSize));
+    EXPECT_EQ(scalar(QStringLiteral("PRAGMA page_size")), QStringLiteral("1024"));
     const QString tables = scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     sql(QStringLiteral("CREATE TABLE Marker_X (v TEXT); INSERT INTO Marker_X VALUES ('kept')"));
     c.close();

@@ -14,6 +14,7 @@ TEST(LogCheckpointerTest, ALongLogIsFoldedIntoTheBook) {
     const QByteArray path = dir.filePath(QStringLiteral("book.sqlite")).toUtf8();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
+    // Pages of 4 KB, as the count below reckons them.
     ASSERT_EQ(sqlite3_exec(db, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL; CREATE TABLE t (b BLOB)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
