@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clsARSetup.h"
-#include "ui/PartySetupWindow.h"
+#include "ui/setup/PartySetupWindow.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/EntryWindow.h"
+#include "ui/entry/EntryWindow.h"
 #include "uicore/TextTable.h"
 
 class QLabel;

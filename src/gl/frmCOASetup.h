@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clsCOASetup.h"
-#include "ui/SetupWindow.h"
+#include "ui/setup/SetupWindow.h"
 #include "uicore/TextTable.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ReportWindow.h"
+#include "ui/report/ReportWindow.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clsIVSetup.h"
-#include "ui/SetupWindow.h"
+#include "ui/setup/SetupWindow.h"
 #include "uicore/TextTable.h"
 
 #include <array>

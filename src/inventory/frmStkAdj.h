@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clsStk_Adj.h"
-#include "ui/EntryWindow.h"
+#include "ui/entry/EntryWindow.h"
 #include "uicore/TextTable.h"
 
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clsAPSetup.h"
-#include "ui/PartySetupWindow.h"
+#include "ui/setup/PartySetupWindow.h"
 
 namespace orv {
 

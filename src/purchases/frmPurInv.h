@@ -1,8 +1,8 @@
 #pragma once
 
 #include "clsPurInv.h"
-#include "ui/BillingLines.h"
-#include "ui/EntryWindow.h"
+#include "ui/entry/EntryWindow.h"
+#include "ui/lines/BillingLines.h"
 #include "uicore/TextTable.h"
 
 namespace orv {

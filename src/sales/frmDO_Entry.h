@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clsDO_Entry.h"
-#include "ui/EntryWindow.h"
+#include "ui/entry/EntryWindow.h"
 #include "uicore/TextTable.h"
 
 namespace orv {

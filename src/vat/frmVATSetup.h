@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clsVATSetup.h"
-#include "ui/SetupWindow.h"
+#include "ui/setup/SetupWindow.h"
 #include "uicore/TextTable.h"
 
 class QGroupBox;

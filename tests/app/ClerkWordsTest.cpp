@@ -17,8 +17,8 @@
 #include "support/SalesBook.h"
 #include "support/gui/EntryGestures.h"
 #include "support/gui/RecordingUiServices.h"
-#include "ui/SetupSection.h"
 #include "ui/WindowRegistry.h"
+#include "ui/setup/SetupSection.h"
 #include "uicore/Controls.h"
 #include "vat/frmVATSetup.h"
 

@@ -10,8 +10,8 @@
 #include "purchases/frmAPSetup.h"
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
-#include "ui/SetupSection.h"
 #include "ui/WindowRegistry.h"
+#include "ui/setup/SetupSection.h"
 #include "vat/frmVATSetup.h"
 
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "GlWindowTest.h"
 #include "support/gui/EntryGestures.h"
 
-#include "ui/LineGrid.h"
-#include "ui/PickGrid.h"
+#include "ui/lines/LineGrid.h"
+#include "ui/lines/PickGrid.h"
 
 #include <QDateEdit>
 #include <QLabel>

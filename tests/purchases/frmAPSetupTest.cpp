@@ -5,7 +5,7 @@
 #include "support/gui/PartyTexts.h"
 #include "support/gui/PinnedTexts.h"
 #include "support/gui/WindowTest.h"
-#include "ui/KeyFilter.h"
+#include "ui/setup/KeyFilter.h"
 #include "uicore/Controls.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "ui/WindowRegistry.h"
-#include "TestEntryWindow.h"
+#include "entry/TestEntryWindow.h"
 #include "support/gui/UiTest.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/EntryWindow.h"
-#include "ui/LineGrid.h"
-#include "ui/PickGrid.h"
+#include "ui/entry/EntryWindow.h"
+#include "ui/lines/LineGrid.h"
+#include "ui/lines/PickGrid.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Window.h"
 #include "reports/ReportLauncher.h"
+#include "ui/Window.h"
 #include "uicore/TextTable.h"
 
 #include <QDate>

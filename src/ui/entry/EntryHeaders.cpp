@@ -2,7 +2,7 @@
 // employee, and the lists read again when the books changed.
 #include "EntryWindow.h"
 
-#include "SetupSection.h"
+#include "ui/setup/SetupSection.h"
 #include "uicore/Controls.h"
 
 #include <QComboBox>

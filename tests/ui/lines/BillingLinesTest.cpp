@@ -1,6 +1,6 @@
 // The billing lines the sales and purchase invoices share: the warnings
 // while the lines are added up and the checks of one line at a post.
-#include "ui/BillingLines.h"
+#include "ui/lines/BillingLines.h"
 #include "support/gui/UiTest.h"
 
 using namespace orv;

@@ -1,6 +1,6 @@
 // The report-window frame: the window built from its declared rows, and
 // what a report button checks and passes before its command runs.
-#include "ui/ReportWindow.h"
+#include "ui/report/ReportWindow.h"
 #include "data/Connection.h"
 #include "reports/ReportPreview.h"
 #include "support/TestBook.h"

@@ -1,6 +1,6 @@
 #include "PickGrid.h"
 
-#include "CursorPictures.h"
+#include "ui/CursorPictures.h"
 #include "uicore/ScreenUnits.h"
 #include "uicore/UiServices.h"
 

@@ -1,7 +1,7 @@
 #include "KeyHeader.h"
 
-#include "RecordsetModel.h"
-#include "SetupSection.h"
+#include "ui/RecordsetModel.h"
+#include "ui/setup/SetupSection.h"
 #include "uicore/Controls.h"
 #include "uicore/UiServices.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LineGrid.h"
 #include "PartyHeader.h"
-#include "PickGrid.h"
-#include "RecordFields.h"
-#include "Window.h"
+#include "ui/RecordFields.h"
+#include "ui/Window.h"
+#include "ui/lines/LineGrid.h"
+#include "ui/lines/PickGrid.h"
 #include "uicore/Check.h"
 #include "uicore/TextTable.h"
 #include "values/Currency.h"

@@ -1,7 +1,7 @@
 #include "SetupWindow.h"
 
-#include "RecordsetModel.h"
-#include "WriteAnswer.h"
+#include "ui/RecordsetModel.h"
+#include "ui/WriteAnswer.h"
 #include "uicore/Controls.h"
 #include "uicore/UiServices.h"
 #include "values/DataError.h"

@@ -1,6 +1,6 @@
 // The set-up section: what a field table derives (checks, staging record,
 // assignments per request, show, CLEAR ALL) and the steps of a request.
-#include "ui/SetupSection.h"
+#include "ui/setup/SetupSection.h"
 #include "support/gui/UiTest.h"
 #include "uicore/Controls.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeSetupData.h"
-#include "ui/SetupWindow.h"
+#include "ui/setup/SetupWindow.h"
 
 class QLineEdit;
 

@@ -1,6 +1,6 @@
 #include "TestSetupWindow.h"
 
-#include "ui/KeyFilter.h"
+#include "ui/setup/KeyFilter.h"
 #include "uicore/Controls.h"
 
 #include <QComboBox>

@@ -35,8 +35,8 @@
 // SetupWindow::setRecord makes the table the window's record; addSection
 // wires a further section (name list, buttons, writers) into a window.
 
-#include "RecordFields.h"
-#include "WriteAnswer.h"
+#include "ui/RecordFields.h"
+#include "ui/WriteAnswer.h"
 #include "uicore/Check.h"
 #include "values/Currency.h"
 

@@ -1,7 +1,7 @@
 #include "EntryWindow.h"
 
-#include "CursorPictures.h"
-#include "WriteAnswer.h"
+#include "ui/CursorPictures.h"
+#include "ui/WriteAnswer.h"
 #include "uicore/Controls.h"
 #include "uicore/UiServices.h"
 #include "values/Clock.h"

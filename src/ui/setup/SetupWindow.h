@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RecordFields.h"
 #include "SetupSection.h"
-#include "Window.h"
 #include "data/SetupDataClass.h"
+#include "ui/RecordFields.h"
+#include "ui/Window.h"
 #include "uicore/Check.h"
 #include "uicore/TextTable.h"
 #include "values/DataError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordsetModel.h"
+#include "ui/RecordsetModel.h"
 
 #include <QPointer>
 #include <QTableView>

@@ -5,8 +5,8 @@
 #include "FakeEntryData.h"
 #include "support/gui/EntryGestures.h"
 #include "support/gui/UiTest.h"
-#include "ui/EntryWindow.h"
 #include "ui/RecordFields.h"
+#include "ui/entry/EntryWindow.h"
 #include "uicore/Controls.h"
 
 #include <QComboBox>

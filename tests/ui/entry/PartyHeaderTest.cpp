@@ -1,6 +1,6 @@
 // The party header that document windows compose: the list, the details of
 // the chosen party, its currency kind with the rate box, credit and balance.
-#include "ui/PartyHeader.h"
+#include "ui/entry/PartyHeader.h"
 #include "FakeEntryData.h"
 #include "support/gui/UiTest.h"
 

@@ -1,8 +1,8 @@
 #include "SetupSection.h"
 
 #include "KeyFilter.h"
-#include "RecordsetModel.h"
 #include "SetupWindow.h"
+#include "ui/RecordsetModel.h"
 #include "uicore/Controls.h"
 #include "uicore/UiServices.h"
 

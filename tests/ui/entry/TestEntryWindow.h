@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeEntryData.h"
-#include "ui/EntryWindow.h"
+#include "ui/entry/EntryWindow.h"
 
 namespace orv::test {
 

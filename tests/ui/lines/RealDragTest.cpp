@@ -1,4 +1,4 @@
-#include "TestEntryWindow.h"
+#include "../entry/TestEntryWindow.h"
 #include "support/gui/UiTest.h"
 #include "ui/CursorPictures.h"
 
