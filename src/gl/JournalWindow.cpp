@@ -106,7 +106,7 @@ CheckList JournalWindow::postChecks() {
 
 CheckList JournalWindow::lineChecks() {
     return {
-        Check::when([this] { return m_lines.recordCount() == 0; }, qtext(kJournalText["NoLines"])),
+        noLinesCheck(qtext(kJournalText["NoLines"])),
         eachLine({
             Check::onLine([](const RowView& line) { return blank(line.value(QStringLiteral("Amount"))); },
                           qtext(kJournalText["SpecifyAmount"])),

@@ -91,8 +91,7 @@ CheckList frmStkAdj::postChecks() {
                 },
                 qtext(kText["NegativePrice"])),
         }),
-        Check::when([this] { return m_lines.recordCount() == 0; },
-                    qtext(EntryWindow::kSharedText["NoLines"])),
+        noLinesCheck(qtext(kSharedText["NoLines"])),
         // The books refuse stock leaving before it arrived; say which line first.
         countedBeforeReceipt(),
     };

@@ -64,8 +64,7 @@ CheckList frmGRN::postChecks() {
         {Check::empty(txtPO, qtext(kText["SpecifyPO"]))},
         party->rateChecks(),
         {
-            Check::when([this] { return m_lines.recordCount() == 0; },
-                        qtext(EntryWindow::kSharedText["NoLines"])),
+            noLinesCheck(qtext(kSharedText["NoLines"])),
             eachLine({
                 Check::onLine(
                     [=](const RowView& line) { return !positive(line.value(QStringLiteral("Qty_Order"))); },

@@ -101,8 +101,7 @@ CheckList frmPurInv::postChecks() {
             // The number goes into a whole-number field of 32 bits.
             Check::notWholeNumber(txtinvno, qtext(kText["InvNoNotNumber"])),
             eachLine(kBilling.lineChecks(Currency::fromRaw(1))),
-            Check::when([this] { return m_lines.recordCount() == 0; },
-                        qtext(EntryWindow::kSharedText["NoLines"])),
+            noLinesCheck(qtext(kSharedText["NoLines"])),
         },
     });
 }

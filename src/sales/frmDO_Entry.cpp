@@ -118,7 +118,7 @@ CheckList frmDO_Entry::postChecks() {
                     },
                     qtext(kText["EnterDescription"])),
             }),
-            Check::when([this] { return m_lines.recordCount() == 0; }, qtext(kSharedText["NoLines"])),
+            noLinesCheck(qtext(kSharedText["NoLines"])),
             // The books keep each order within one year.
             linesInOneYear(QStringLiteral("Date"), qtext(kText["OneYear"])),
         },

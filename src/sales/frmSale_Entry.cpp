@@ -103,7 +103,7 @@ CheckList frmSale_Entry::postChecks() {
         party->rateChecks(),
         {
             eachLine(kBilling.lineChecks(Currency::fromUnits(1))),
-            Check::when([this] { return m_lines.recordCount() == 0; }, qtext(kSharedText["NoLines"])),
+            noLinesCheck(qtext(kSharedText["NoLines"])),
         },
     });
 }

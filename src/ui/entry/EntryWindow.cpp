@@ -341,6 +341,10 @@ void EntryWindow::selectLine(int row) {
     dgrOrderDetails->selectLine(row);
 }
 
+Check EntryWindow::noLinesCheck(const QString& message) {
+    return Check::when([this] { return m_lines.recordCount() == 0; }, message);
+}
+
 Check EntryWindow::linesInOneYear(const QString& dateField, const QString& message) {
     // Each year with its lines, in the order of their first line.
     std::vector<std::pair<int, QStringList>> years;

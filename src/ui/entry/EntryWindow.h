@@ -219,6 +219,8 @@ protected:
     // Fails when a line was found (row >= 0): shows the message and makes
     // that line the current one.
     Check refusingLine(int row, const QString& message, QWidget* focus = nullptr);
+    // Fails when the document has no line, with the window's message.
+    Check noLinesCheck(const QString& message);
     // Fails when the lines' dates fall in more than one year; the message
     // then says which lines fall in which year.
     Check linesInOneYear(const QString& dateField, const QString& message);

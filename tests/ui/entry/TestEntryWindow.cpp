@@ -54,12 +54,10 @@ void TestEntryWindow::checkLine(const RowView& line) {
 }
 
 CheckList TestEntryWindow::postChecks() {
-    const Recordset& rs = m_lines;
     return inOrder(
         {employeeChecks(),
          {
-             Check::when([rs] { return rs.recordCount() == 0; },
-                         QStringLiteral("No items listed in Order Listbox!")),
+             noLinesCheck(QStringLiteral("No items listed in Order Listbox!")),
              eachLine({
                  Check::onLine([](const RowView& line) { return line.isBlank(QStringLiteral("Quantity")); },
                                QStringLiteral("Specify Quantity")),
