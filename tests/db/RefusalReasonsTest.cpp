@@ -60,11 +60,22 @@ TEST_F(RefusalReasonsTest, EveryReasonOfEveryRuleHasItsSentenceBesideTheRule) {
     std::map<QString, QString> table; // reason -> its reasons file
     for (const auto& e : RefusalReasons::entries())
         table[e.reason] = e.file;
+    const auto rules = ruleFiles();
+    std::map<QString, int> givers; // reason -> how many rule files give it
+    for (const auto& [file, found] : rules) {
+        for (const QString& reason : found)
+            ++givers[reason];
+    }
     int reasons = 0;
-    for (const auto& [file, found] : ruleFiles()) {
-        const QString beside = QString(file).replace(QStringLiteral(".sql"), QStringLiteral(".reasons"));
+    for (const auto& [file, found] : rules) {
         for (const QString& reason : found) {
             ++reasons;
+            // A reason the files of several kinds of one table give is kept
+            // beside the table's own rules (Temp_Stock_T.reasons).
+            const QString beside =
+                givers[reason] > 1
+                    ? reason.section(QLatin1Char(':'), 0, 0) + QStringLiteral(".reasons")
+                    : QString(file).replace(QStringLiteral(".sql"), QStringLiteral(".reasons"));
             SCOPED_TRACE(file.toStdString() + ": " + reason.toStdString());
             ASSERT_TRUE(table.count(reason)) << "no sentence for this reason";
             EXPECT_EQ(table[reason], beside) << "the sentence is kept beside its rule";
@@ -72,12 +83,10 @@ TEST_F(RefusalReasonsTest, EveryReasonOfEveryRuleHasItsSentenceBesideTheRule) {
     }
     EXPECT_GE(reasons, 80);
     // A sentence whose reason no rule gives any more is a misspelt reason.
-    const auto rules = ruleFiles();
     for (const auto& e : RefusalReasons::entries()) {
-        const QString sql = QString(e.file).replace(QStringLiteral(".reasons"), QStringLiteral(".sql"));
-        if (rules.count(sql)) {
-            EXPECT_TRUE(rules.at(sql).count(e.reason))
-                << e.file.toStdString() << ": " << e.reason.toStdString();
+        const QString own = e.file.section(QLatin1Char('.'), 0, 0);
+        if (rules.count(own + QStringLiteral(".sql")) || e.reason.startsWith(own + QLatin1Char(':'))) {
+            EXPECT_TRUE(givers.count(e.reason)) << e.file.toStdString() << ": " << e.reason.toStdString();
         }
     }
 }
