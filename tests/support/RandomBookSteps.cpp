@@ -1,0 +1,508 @@
+// The kinds of the random book: each makes one valid write of its window's
+// data class from what the window's lists offer, or one the database must
+// refuse, and says what an accepted write does to the shadow model.
+#include "PartyStaging.h"
+#include "RandomBook.h"
+
+#include "ar/clsARSetup.h"
+#include "gl/clsGLEntry.h"
+#include "gl/clsREEntry.h"
+#include "inventory/IVRecords.h"
+#include "inventory/clsIVSetup.h"
+#include "inventory/clsStk_Adj.h"
+#include "purchases/clsGRN.h"
+#include "purchases/clsPurInv.h"
+#include "sales/clsDO_Entry.h"
+#include "sales/clsSale_Entry.h"
+#include "ui/RecordFields.h"
+#include "values/Money.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace orv::test {
+
+namespace {
+
+// Accounts a journal line may name: no sub-ledger role.
+const int kFree[] = {1010, 1500, 1510, 2000, 2500, 3000, 4100, 6000, 6100, 6200, 6300, 6400};
+const char* const kRates[] = {"1.5", "0.7321", "1.29", "2"};
+
+QString cents(qint64 c) {
+    const qint64 a = c < 0 ? -c : c;
+    return QStringLiteral("%1%2.%3")
+        .arg(c < 0 ? QLatin1String("-") : QLatin1String(""))
+        .arg(a / 100)
+        .arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+// What a priced line adds to its open item, in the party's currency: the
+// amount to whole cents and its VAT (the rate a fraction, as the lists give it).
+qint64 gross(int qty, const QString& price, double vatFraction) {
+    Currency p;
+    Currency::tryParse(price, &p);
+    const orv::Wide nett = money::roundToCents(static_cast<orv::Wide>(qty) * p.raw());
+    const auto percent = static_cast<orv::Wide>(std::llround(vatFraction * 100 * 10000)) * 10000;
+    return static_cast<qint64>(nett + money::percentOf(nett, percent));
+}
+
+struct Party {
+    int code;
+    QString name;
+    QString currency;
+};
+Party customer(bool foreign) {
+    return foreign ? Party{1210, QStringLiteral("Boston Imports"), QStringLiteral("USD")}
+                   : Party{1200, QStringLiteral("Acme Trading"), QStringLiteral("SGD")};
+}
+Party supplier(bool foreign) {
+    return foreign ? Party{2020, QStringLiteral("Ohio Tools"), QStringLiteral("USD")}
+                   : Party{2010, QStringLiteral("Harbour Supplies"), QStringLiteral("SGD")};
+}
+
+// The Orders header the delivery order and the sales invoice fill.
+void orderHeader(Recordset& h, const Party& c, qint64 employee, qint64 shipper, const QDate& date) {
+    assignText(h, QStringLiteral("CustomerID"), QString::number(c.code));
+    assignText(h, QStringLiteral("EmployeeID"), QString::number(employee));
+    h.setValue(QStringLiteral("OrderDate"), Variant(date));
+    h.setValue(QStringLiteral("RequiredDate"), Variant(date.addDays(7)));
+    assignText(h, QStringLiteral("ShipVia"), QString::number(shipper));
+    assignText(h, QStringLiteral("ShipName"), c.name);
+    assignText(h, QStringLiteral("ShipAddress"), QStringLiteral("1 Main St"));
+    assignText(h, QStringLiteral("ShipCity"), QStringLiteral("Singapore"));
+    assignText(h, QStringLiteral("ShipRegion"), QString());
+    assignText(h, QStringLiteral("ShipCountry"), QStringLiteral("Singapore"));
+    assignText(h, QStringLiteral("ShipPostalCode"), QStringLiteral("123456"));
+}
+
+// The rows of a pick list the filter keeps, each as its texts.
+std::vector<QStringList> rowsOf(Recordset rs, const std::function<bool(const Recordset&)>& keep) {
+    std::vector<QStringList> rows;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (!keep(rs))
+            continue;
+        QStringList row;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            row << rs.value(c).toString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+RandomBook::Attempt RandomBook::journal(bool invalid) {
+    auto data = std::make_shared<clsGLEntry>();
+    const QDate date = nextDate();
+    const int count = 2 + pick(3);
+    std::vector<std::pair<int, QString>> legs;
+    qint64 total = 0;
+    for (int i = 1; i < count; ++i) {
+        const qint64 c = (1 + pick(1000000)) * (chance(2) ? -1 : 1);
+        legs.emplace_back(kFree[pick(12)], cents(c));
+        total += c;
+    }
+    legs.emplace_back(kFree[pick(12)], cents(-total));
+    std::vector<QDate> dates(legs.size(), date);
+    Attempt a;
+    if (invalid) {
+        switch (pick(5)) {
+        case 0:
+            legs.back().second = cents(1 - total);
+            a.expected = QStringLiteral("document does not balance or spans years");
+            break;
+        case 1:
+            dates.back() = date.addYears(1);
+            a.expected = QStringLiteral("Journal_T: document spans two years");
+            break;
+        case 2:
+            legs.front().first = chance(2) ? 1200 : 1300;
+            a.expected = QStringLiteral("Journal_T: sub-ledger account");
+            break;
+        case 3:
+            legs = {{6100, QStringLiteral("12.345")}, {1010, QStringLiteral("-12.345")}};
+            a.expected = QStringLiteral("Journal_T: amount not in whole cents");
+            break;
+        default:
+            legs = {{6100, QStringLiteral("1000000000000.01")}, {1010, QStringLiteral("-1000000000000.01")}};
+            a.expected = QStringLiteral("over the limit of 1,000,000,000,000.00 per line");
+        }
+    }
+    Recordset lines = journalLines();
+    for (size_t i = 0; i < legs.size(); ++i)
+        addLine(lines, legs[i].first, legs[i].second, QStringLiteral("random journal"), dates[i]);
+    a.seq = QStringLiteral("DOC");
+    a.lines = lines.recordCount();
+    a.writer = data.get();
+    a.failureText = clsGLEntry::kFailureText;
+    a.write = [data, lines, e = m_employee] { return data->Send_Order(journalHeader(e), lines); };
+    a.apply = [this](qint64) { ++m_documents[QStringLiteral("JNL")]; };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::closing(bool invalid) {
+    auto data = std::make_shared<clsREEntry>();
+    Attempt a;
+    if (invalid && m_closingJustPosted) {
+        // The same closing again: its accounts are at zero now.
+        a.expected = QStringLiteral("closing journal breaks the closing rules");
+    } else {
+        const int year = std::max(2010, m_date.year() - pick(2));
+        Recordset offered = data->Get_GL_Code(QString::number(year));
+        if (offered.recordCount() == 0)
+            return journal(invalid);
+        m_lastClosing.clear();
+        for (offered.moveFirst(); !offered.eof(); offered.moveNext())
+            m_lastClosing.emplace_back(offered.value(0).toInt32(), offered.value(2).toString(),
+                                       QDate(year, 12, 31));
+    }
+    Recordset lines = journalLines();
+    for (const auto& [account, amount, date] : m_lastClosing)
+        addLine(lines, account, amount, QStringLiteral("year end"), date);
+    a.seq = QStringLiteral("DOC");
+    a.lines = lines.recordCount();
+    a.writer = data.get();
+    a.failureText = clsREEntry::kFailureText;
+    a.write = [data, lines, e = m_employee] { return data->Send_Order(journalHeader(e), lines); };
+    a.apply = [this](qint64) { ++m_documents[QStringLiteral("JNL")]; };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::goodsReceived(bool invalid) {
+    auto data = std::make_shared<clsGRN>();
+    const bool foreign = chance(3);
+    const Party s = supplier(foreign);
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("CustomerID"), QString::number(s.code));
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    assignText(header, QStringLiteral("PO"), QStringLiteral("PO-%1").arg(m_steps));
+    assignText(header, QStringLiteral("Cur_Type"), s.currency);
+    assignText(header, QStringLiteral("Cur_Rate"),
+               foreign ? QLatin1String(kRates[pick(4)]) : QLatin1String("1"));
+    // The stock list: category, item, name, VAT code, VAT rate, quantity.
+    std::vector<QStringList> offered = rowsOf(data->Get_Products(), [](const Recordset&) { return true; });
+    choose(offered, 3);
+    const QDate date = nextDate();
+    Recordset rows = data->newLines();
+    std::vector<std::pair<QString, int>> received;
+    Attempt a;
+    const int wrong = invalid ? pick(static_cast<int>(offered.size())) : -1;
+    for (int i = 0; i < static_cast<int>(offered.size()); ++i) {
+        const QStringList& o = offered[static_cast<size_t>(i)];
+        int qty = 1 + pick(20);
+        QString cost = price(1, 50);
+        if (i == wrong && chance(2)) {
+            qty = -pick(2);
+            a.expected = QStringLiteral("Temp_Stock_T: quantity not above 0");
+        } else if (i == wrong) {
+            cost = QStringLiteral("-") + cost;
+            a.expected = QStringLiteral("Temp_Stock_T: unit cost missing or negative");
+        }
+        rows.addNew();
+        rows.setValue(QStringLiteral("Date"), Variant(date));
+        assignText(rows, QStringLiteral("Product_No"), o[1]);
+        assignText(rows, QStringLiteral("Qty_Order"), QString::number(qty));
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("received ") + o[1]);
+        assignText(rows, QStringLiteral("Doc_Type"), QStringLiteral("GRN"));
+        assignText(rows, QStringLiteral("Unit_Price_TI"), cost);
+        assignText(rows, QStringLiteral("Order_Type"), QStringLiteral("PO"));
+        assignText(rows, QStringLiteral("vat_code"), o[3]);
+        assignText(rows, QStringLiteral("vat_rate"), o[4]);
+        received.emplace_back(o[1], qty);
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = clsGRN::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this, received](qint64) {
+        for (const auto& [item, qty] : received)
+            m_stock[item] += qty;
+        ++m_documents[QStringLiteral("GRN")];
+    };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::purchaseInvoice(bool invalid) {
+    auto data = std::make_shared<clsPurInv>();
+    const bool foreign = chance(3);
+    const Party s = supplier(foreign);
+    // Received lines to bill: item, received, billed, GRN, PO, currency,
+    // rate, unit price, VAT code, VAT rate.
+    std::vector<QStringList> offered = rowsOf(data->Get_Customer_Order(s.name), [](const Recordset& r) {
+        return r.value(1).toInt64() > r.value(2).toInt64();
+    });
+    if (offered.empty())
+        return goodsReceived(invalid);
+    choose(offered, 3);
+    Attempt a;
+    qint64 invNo = 1000000LL * m_tag + 1000 + ++m_made;
+    const auto used = m_invoiceNumbers.find(s.code);
+    if (invalid && chance(2) && used != m_invoiceNumbers.end()) {
+        invNo = used->second[static_cast<size_t>(pick(static_cast<int>(used->second.size())))];
+        a.expected = QStringLiteral("Purchases_T: supplier invoice number already used");
+    }
+    static const char* const kFields[] = {"ProductID", "Qty_GRN",  "Qty_Billed", "GRN_No",   "PO",
+                                          "Cur_Type",  "Cur_Rate", "Unit_Price", "VAT_code", "VAT_rate"};
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("CustomerID"), QString::number(s.code));
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    assignText(header, QStringLiteral("inv_no"), QString::number(invNo));
+    header.setValue(QStringLiteral("Date_dt"), Variant(nextDate()));
+    Recordset rows = data->newLines();
+    qint64 owed = 0;
+    for (const QStringList& o : offered) {
+        const int left = o[1].toInt() - o[2].toInt();
+        int qty = 1 + pick(left);
+        if (invalid && a.expected.isEmpty()) {
+            qty = left + 1;
+            a.expected = QStringLiteral("Purchases_T: quantity above what is not yet billed");
+        }
+        rows.addNew();
+        for (int i = 0; i < 10; ++i)
+            assignText(rows, QLatin1String(kFields[i]), o[i]);
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("billed ") + o[0]);
+        assignText(rows, QStringLiteral("Qty_to_Bill"), QString::number(qty));
+        owed += gross(qty, o[7], o[9].toDouble());
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = clsPurInv::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this, s, invNo, owed](qint64) {
+        m_open[{QLatin1Char('S'), s.code, invNo}] += owed;
+        m_invoiceNumbers[s.code].push_back(invNo);
+        ++m_documents[QStringLiteral("PI")];
+    };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::delivery(bool invalid) {
+    auto data = std::make_shared<clsDO_Entry>();
+    const Party c = customer(chance(3));
+    // The stock list: category, item, name, VAT code, VAT rate, in stock.
+    std::vector<QStringList> offered =
+        rowsOf(data->Get_Products(), [](const Recordset& r) { return r.value(5).toInt64() > 0; });
+    if (offered.empty())
+        return goodsReceived(invalid);
+    choose(offered, 3);
+    const QDate date = nextDate();
+    Recordset header = data->newHeader();
+    orderHeader(header, c, m_employee, m_shipper, date);
+    assignText(header, QStringLiteral("PO"), QStringLiteral("SO-%1").arg(m_steps));
+    Recordset rows = data->newLines();
+    std::vector<std::pair<QString, int>> shipped;
+    Attempt a;
+    for (const QStringList& o : offered) {
+        const int held = o[5].toInt();
+        int qty = 1 + pick(std::min(held, 10));
+        if (invalid && a.expected.isEmpty()) {
+            qty = held + 1;
+            a.expected = QStringLiteral("Temp_Stock_T: delivery exceeds stock on hand");
+        }
+        rows.addNew();
+        rows.setValue(QStringLiteral("Date"), Variant(date));
+        assignText(rows, QStringLiteral("Product_No"), o[1]);
+        assignText(rows, QStringLiteral("Qty_Order"), QString::number(qty));
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("delivered ") + o[1]);
+        assignText(rows, QStringLiteral("Doc_Type"), QStringLiteral("DO"));
+        assignText(rows, QStringLiteral("Sell_Price"), price(2, 80));
+        assignText(rows, QStringLiteral("Order_Type"), QStringLiteral("SO"));
+        assignText(rows, QStringLiteral("vat_code"), o[3]);
+        assignText(rows, QStringLiteral("vat_rate"), o[4]);
+        shipped.emplace_back(o[1], qty);
+    }
+    a.seq = QStringLiteral("ORD");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = clsDO_Entry::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this, shipped](qint64) {
+        for (const auto& [item, qty] : shipped)
+            m_stock[item] -= qty;
+        ++m_documents[QStringLiteral("DO")];
+    };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::salesInvoice(bool invalid) {
+    auto data = std::make_shared<clsSale_Entry>();
+    const bool foreign = chance(3);
+    const Party c = customer(foreign);
+    // Delivery lines to bill: item, delivered, billed, DO, PO, price, VAT
+    // code, VAT rate.
+    std::vector<QStringList> offered = rowsOf(data->Get_Customer_Order(c.name), [](const Recordset& r) {
+        return r.value(1).toInt64() > r.value(2).toInt64();
+    });
+    if (offered.empty())
+        return delivery(invalid);
+    choose(offered, 3);
+    Recordset header = data->newHeader();
+    orderHeader(header, c, m_employee, m_shipper, nextDate());
+    assignText(header, QStringLiteral("credit_term"), QStringLiteral("30"));
+    assignText(header, QStringLiteral("credit_limit"), QStringLiteral("5000"));
+    assignText(header, QStringLiteral("Cur_Type"), c.currency);
+    assignText(header, QStringLiteral("Cur_Rate"),
+               foreign ? QLatin1String(kRates[pick(4)]) : QLatin1String("1"));
+    Recordset rows = data->newLines();
+    Attempt a;
+    qint64 owed = 0;
+    for (const QStringList& o : offered) {
+        const int left = o[1].toInt() - o[2].toInt();
+        int qty = 1 + pick(left);
+        if (invalid && a.expected.isEmpty()) {
+            qty = left + 1;
+            a.expected = QStringLiteral("Sales_T: billed quantity exceeds delivered quantity");
+        }
+        rows.addNew();
+        assignText(rows, QStringLiteral("Product_No"), o[0]);
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("billed ") + o[0]);
+        assignText(rows, QStringLiteral("qty_to_bill"), QString::number(qty));
+        assignText(rows, QStringLiteral("Unit_Price"), o[5]);
+        assignText(rows, QStringLiteral("do_no"), o[3]);
+        assignText(rows, QStringLiteral("PO"), o[4]);
+        assignText(rows, QStringLiteral("VAT_code"), o[6]);
+        assignText(rows, QStringLiteral("VAT_rate"), o[7]);
+        owed += gross(qty, o[5], o[7].toDouble());
+    }
+    a.seq = QStringLiteral("ORD");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = clsSale_Entry::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this, c, owed](qint64 number) {
+        m_open[{QLatin1Char('C'), c.code, number}] += owed;
+        ++m_documents[QStringLiteral("INV")];
+    };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::stockCount(bool invalid) {
+    auto data = std::make_shared<clsStk_Adj>();
+    const QString set = chance(2) ? QStringLiteral("PARTS") : QStringLiteral("STANDARD");
+    const QString setId =
+        firstValue(QStringLiteral("SELECT Acctset_ID FROM Product_AccountSet_T WHERE Pdt_Acctset_VC = ?"),
+                   {Variant(set)});
+    const QString stockAccount = firstValue(
+        QStringLiteral("SELECT Stock_IN FROM Product_AccountSet_T WHERE Pdt_Acctset_VC = ?"), {Variant(set)});
+    // The stock rows of the set: stock row, item, quantity, unit price, name.
+    std::vector<QStringList> offered =
+        rowsOf(data->Get_Customer_Order(setId), [](const Recordset&) { return true; });
+    if (offered.empty())
+        return goodsReceived(invalid);
+    choose(offered, 2);
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    assignText(header, QStringLiteral("Stock_IN"), stockAccount);
+    header.setValue(QStringLiteral("Date"), Variant(nextDate()));
+    Recordset rows = data->newLines();
+    std::vector<std::pair<QString, int>> counted;
+    Attempt a;
+    for (const QStringList& o : offered) {
+        const int held = o[2].toInt();
+        int qty = std::max(0, held + pick(7) - 3);
+        if (invalid && a.expected.isEmpty()) {
+            qty = -1 - pick(3);
+            a.expected = QStringLiteral("Stock_Adj_T: counted quantity negative");
+        }
+        rows.addNew();
+        assignText(rows, QStringLiteral("Doc_ID"), o[0]);
+        assignText(rows, QStringLiteral("Pdt_ID_VC"), o[1]);
+        assignText(rows, QStringLiteral("Qty_NU"), QString::number(qty));
+        assignText(rows, QStringLiteral("Unit_Price_TI"), o[3].isEmpty() ? QStringLiteral("1.00") : o[3]);
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("stock count"));
+        assignText(rows, QStringLiteral("GL_ID"), QStringLiteral("5100"));
+        counted.emplace_back(o[1], qty - held);
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = clsStk_Adj::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this, counted](qint64) {
+        for (const auto& [item, change] : counted)
+            m_stock[item] += change;
+        ++m_documents[QStringLiteral("STK")];
+    };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::itemRequest(bool invalid) {
+    auto data = std::make_shared<clsIVSetup>();
+    Attempt a;
+    QString code = QStringLiteral("R%1-%2").arg(m_tag).arg(++m_made);
+    if (invalid) {
+        code = QStringLiteral("A100");
+        a.expected = QStringLiteral("Temp_Product_T: item code exists");
+    }
+    const Recordset staging =
+        record(itemRecordFields(), {code, QStringLiteral("Item ") + code, QStringLiteral("made at random"),
+                                    chance(2) ? QStringLiteral("GEN") : QStringLiteral("TLS"),
+                                    chance(3) ? QStringLiteral("2") : QStringLiteral("1"),
+                                    chance(2) ? QStringLiteral("STANDARD") : QStringLiteral("PARTS")});
+    a.writer = data.get();
+    a.failureText = clsIVSetup::kItemFailed.create;
+    a.write = [data, staging] { return data->Send_Item(staging); };
+    a.apply = [this, code](qint64) { m_stock[code] = 0; };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::customerRequest(bool invalid) {
+    auto data = std::make_shared<clsARSetup>();
+    Attempt a;
+    a.writer = data.get();
+    if (invalid) {
+        const Recordset staging = partyStaging(localParty(1250, QStringLiteral("Acme Trading")));
+        a.expected = QStringLiteral("Temp_Customers: customer name exists");
+        a.failureText = clsARSetup::kCustomerFailed.create;
+        a.write = [data, staging] { return data->Send_Order(staging); };
+        return a;
+    }
+    const bool foreign = chance(2);
+    const Party c = customer(foreign);
+    PartyValues v = foreign ? foreignParty(c.code, c.name) : localParty(c.code, c.name);
+    v["Address"] = QStringLiteral("%1 Harbour Rd").arg(1 + pick(99));
+    v["Credit_Term"] = QString::number(15 * (1 + pick(4)));
+    const Recordset staging = partyStaging(v);
+    a.failureText = clsARSetup::kCustomerFailed.update;
+    a.write = [data, staging] { return data->Update_Order(staging); };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::shipperRequest(bool invalid) {
+    auto data = std::make_shared<clsARSetup>();
+    const auto shipper = [](const QString& name) {
+        return record({{QStringLiteral("CompanyName"), DataType::Text, 40},
+                       {QStringLiteral("Phone"), DataType::Text, 24},
+                       {QStringLiteral("Shipaddr"), DataType::Text, 40}},
+                      {name, QStringLiteral("62223333"), QStringLiteral("5 Harbour Rd")});
+    };
+    Attempt a;
+    a.writer = data.get();
+    const bool carried = !firstValue(QStringLiteral("SELECT 1 FROM Orders WHERE ShipVia = ?"),
+                                     {Variant(static_cast<std::int64_t>(m_shipper))})
+                              .isEmpty();
+    if (invalid && carried) {
+        a.expected = QStringLiteral("Temp_Shippers: shipper has transaction history");
+        a.failureText = clsARSetup::kShipperFailed.remove;
+        a.write = [data, r = shipper(QStringLiteral("Swift Couriers"))] { return data->Delete_Ship(r); };
+    } else if (invalid) {
+        a.expected = QStringLiteral("Temp_Shippers: shipper name exists");
+        a.failureText = clsARSetup::kShipperFailed.create;
+        a.write = [data, r = shipper(QStringLiteral("Swift Couriers"))] { return data->Send_Ship(r); };
+    } else if (!m_spareShippers.isEmpty() && chance(2)) {
+        const QString name = m_spareShippers.takeAt(pick(static_cast<int>(m_spareShippers.size())));
+        a.failureText = clsARSetup::kShipperFailed.remove;
+        a.write = [data, r = shipper(name)] { return data->Delete_Ship(r); };
+    } else {
+        const QString name = QStringLiteral("Spare %1-%2").arg(m_tag).arg(++m_made);
+        a.failureText = clsARSetup::kShipperFailed.create;
+        a.write = [data, r = shipper(name)] { return data->Send_Ship(r); };
+        a.apply = [this, name](qint64) { m_spareShippers << name; };
+    }
+    return a;
+}
+
+} // namespace orv::test
