@@ -46,6 +46,9 @@ void numberFormat(const std::uint8_t* data, std::size_t size);
 void reportParameter(const std::uint8_t* data, std::size_t size);
 // The header lines of a procedure file.
 void procedureHeader(const std::uint8_t* data, std::size_t size);
+// A document line's quantity, price and rates typed into its record, and the
+// line's figures from them.
+void lineFigures(const std::uint8_t* data, std::size_t size);
 
 struct NamedTarget {
     const char* name; // the folder of its corpus and regressions
@@ -59,6 +62,7 @@ inline constexpr NamedTarget kTargets[] = {
     {"number_format", numberFormat},
     {"report_parameter", reportParameter},
     {"procedure_header", procedureHeader},
+    {"line_figures", lineFigures},
 };
 
 } // namespace orv::fuzz
