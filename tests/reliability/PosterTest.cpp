@@ -181,7 +181,7 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
 }
 
 TEST_F(PosterTest, TwoWritersAtOnceKeepEveryDocumentWholeAndNumberedOnce) {
-    // The first holds its twentieth write open past the other's wait for the lock.
+    // The first holds its twentieth write open well past the other's wait for the lock.
     PosterRun first(bookPath(), 1, random(),
                     {QStringLiteral("ORV_BOOK_STEPS=150"), QStringLiteral("ORV_BOOK_HOLD=20")});
     PosterRun second(bookPath(), 2, random(), {QStringLiteral("ORV_BOOK_STEPS=150")});

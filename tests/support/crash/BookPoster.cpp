@@ -18,7 +18,7 @@
 // all by default); ORV_BOOK_STEPS, how many steps (no end by default);
 // ORV_CRASH_STOP, "<table>" or "<table>:<i>" (that table's i-th row saved),
 // "checked" or "committed", in the write ORV_CRASH_DOCUMENT (1 = the first);
-// ORV_BOOK_HOLD, a write (1 = the first) held open six seconds once checked,
+// ORV_BOOK_HOLD, a write (1 = the first) held open twelve seconds once checked,
 // so that another writer meets the lock.
 #include "db/CompanyDatabase.h"
 #include "support/RandomBook.h"
@@ -62,7 +62,7 @@ struct Probe {
 
     void reached(const QString& here) {
         if (write == holdAt && here == QLatin1String("checked"))
-            ::sleep(6);
+            ::sleep(12);
         if (write == stopAt && here == stop) {
             say(QStringLiteral("stopped %1 %2 %3")
                     .arg(here, seq.isEmpty() ? QStringLiteral("-") : seq,
