@@ -27,6 +27,7 @@ struct ReportControl {
     QString format; // empty: the value's default text
     Qt::Alignment alignment = Qt::AlignLeft;
     bool bold = false;
+    bool italic = false;
     double fontSize = 0; // points; 0: the report font
 
     static ReportControl label(const QString& caption, int left, int top, int width);
@@ -46,6 +47,11 @@ struct ReportControl {
     }
     ReportControl& boldSize(double points) {
         bold = true;
+        fontSize = points;
+        return *this;
+    }
+    ReportControl& italicSize(double points) {
+        italic = true;
         fontSize = points;
         return *this;
     }

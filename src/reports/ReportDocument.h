@@ -2,6 +2,7 @@
 
 #include "ReportLayout.h"
 
+#include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRect>
@@ -18,6 +19,28 @@ struct ReportCancelled : std::exception {
     const char* what() const noexcept override { return "cancelled"; }
 };
 
+// The face a text prints in, in the report's family: its size, weight and
+// slant.
+struct TextFace {
+    double pointSize = 8.25;
+    bool bold = false;
+    bool italic = false;
+
+    TextFace sized(double points) const { return {points, bold, italic}; }
+    // Tells the faces apart in the caches of fonts and widths.
+    int key() const { return qRound(pointSize * 20) * 4 + (bold ? 1 : 0) + (italic ? 2 : 0); }
+    // The font that draws it on a painter working in twips: a pixel a twip,
+    // without hinting, so that the screen, the paper and the measures agree.
+    QFont font(const QString& family) const {
+        QFont f(family);
+        f.setPixelSize(qRound(pointSize * 20));
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        return f;
+    }
+};
+
 // One thing printed on a page, positioned in twips from the page's top-left
 // corner. Text boxes print one line cut at their edges; labels wrap.
 struct DisplayItem {
@@ -29,9 +52,12 @@ struct DisplayItem {
     QString text;
     double pointSize = 8.25;
     bool bold = false;
+    bool italic = false;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wrap = false;       // labels, and text fitted to its box on several lines
     bool breakWords = false; // a wrapped line may break within a word
+
+    TextFace face() const { return {pointSize, bold, italic}; }
 };
 
 struct ReportPage {

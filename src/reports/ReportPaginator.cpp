@@ -267,6 +267,7 @@ void ReportPaginator::emitControl(const ReportControl& c, SectionKind kind, int 
     item.section = kind;
     item.pointSize = c.fontSize > 0 ? c.fontSize : m_layout.fontSize();
     item.bold = c.bold;
+    item.italic = c.italic;
     item.alignment = c.alignment;
     int height = c.height;
     switch (c.kind) {

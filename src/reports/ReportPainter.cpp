@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPenTwips = 15; // a hairline, one screen pixel at 96 dpi
 
-// The fonts of one painting, made once per size and weight, and the single
+// The fonts of one painting, made once per face, and the single
 // lines of text lately shaped in them: building a font and its metrics, or
 // shaping a text, for every item would cost more than drawing it (a report
 // repeats its dates, codes and amounts from row to row and page to page).
@@ -40,15 +40,11 @@ public:
         QHash<QString, Line> lines;
     };
 
-    Entry& get(double pointSize, bool bold) {
-        const int key = qRound(pointSize * 20) * 2 + (bold ? 1 : 0);
-        auto it = m_entries.find(key);
+    Entry& get(const TextFace& face) {
+        auto it = m_entries.find(face.key());
         if (it == m_entries.end()) {
-            QFont f(m_family);
-            f.setPixelSize(qRound(pointSize * 20)); // the painter works in twips
-            f.setBold(bold);
-            f.setHintingPreference(QFont::PreferNoHinting);
-            it = m_entries.emplace(key, Entry{f, QFontMetricsF(f), {}}).first;
+            const QFont f = face.font(m_family);
+            it = m_entries.emplace(face.key(), Entry{f, QFontMetricsF(f), {}}).first;
         }
         return it->second;
     }
@@ -85,7 +81,7 @@ private:
 void paintText(QPainter& painter, FontCache& fonts, const DisplayItem& item) {
     if (item.text.isEmpty())
         return;
-    FontCache::Entry& f = fonts.get(item.pointSize, item.bold);
+    FontCache::Entry& f = fonts.get(item.face());
     if (painter.font() != f.font)
         painter.setFont(f.font);
     const int flags = int(item.alignment) | Qt::AlignTop |

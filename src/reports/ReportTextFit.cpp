@@ -8,10 +8,6 @@ namespace orv::reports {
 
 namespace {
 
-int fontKey(double pointSize, bool bold) {
-    return qRound(pointSize * 20) * 2 + (bold ? 1 : 0);
-}
-
 constexpr double kStep = 0.25;      // points
 constexpr double kTextShrink = 0.8; // text is elided below this share of its size
 constexpr double kSmallest = 4.0;   // points: a figure never prints smaller
@@ -19,29 +15,23 @@ constexpr int kGap = 40;            // twips kept free at a box's edge
 
 } // namespace
 
-const QFontMetricsF& ReportTextFit::metrics(double pointSize, bool bold) {
-    const int key = fontKey(pointSize, bold);
-    auto it = m_metrics.find(key);
-    if (it == m_metrics.end()) {
-        QFont f(m_family);
-        f.setPixelSize(qRound(pointSize * 20));
-        f.setBold(bold);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        it = m_metrics.emplace(key, QFontMetricsF(f)).first;
-    }
+const QFontMetricsF& ReportTextFit::metrics(const TextFace& face) {
+    auto it = m_metrics.find(face.key());
+    if (it == m_metrics.end())
+        it = m_metrics.emplace(face.key(), QFontMetricsF(face.font(m_family))).first;
     return it->second;
 }
 
-double ReportTextFit::advance(double pointSize, bool bold, const QString& text) {
-    QHash<QString, double>& widths = m_advances[fontKey(pointSize, bold)];
+double ReportTextFit::advance(const TextFace& face, const QString& text) {
+    QHash<QString, double>& widths = m_advances[face.key()];
     auto it = widths.constFind(text);
     if (it != widths.constEnd())
         return *it;
-    const double width = metrics(pointSize, bold).horizontalAdvance(text);
+    const double width = metrics(face).horizontalAdvance(text);
     if (m_remembered >= kRemembered) {
         m_advances.clear();
         m_remembered = 0;
-        m_advances[fontKey(pointSize, bold)].insert(text, width);
+        m_advances[face.key()].insert(text, width);
     } else {
         widths.insert(text, width);
     }
@@ -50,12 +40,12 @@ double ReportTextFit::advance(double pointSize, bool bold, const QString& text) 
 }
 
 bool ReportTextFit::fits(const DisplayItem& item) {
-    return advance(item.pointSize, item.bold, item.text) <= std::max(1, item.rect.width() - kGap);
+    return advance(item.face(), item.text) <= std::max(1, item.rect.width() - kGap);
 }
 
-QSizeF ReportTextFit::wrapped(double pointSize, bool bold, const QString& text, double width, bool anywhere) {
+QSizeF ReportTextFit::wrapped(const TextFace& face, const QString& text, double width, bool anywhere) {
     const int flags = Qt::AlignTop | (anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
-    return metrics(pointSize, bold).boundingRect(QRectF(0, 0, width, 1e9), flags, text).size();
+    return metrics(face).boundingRect(QRectF(0, 0, width, 1e9), flags, text).size();
 }
 
 // The largest size, in steps down from `from` to the smallest, at which the
@@ -84,9 +74,9 @@ void ReportTextFit::fit(DisplayItem& item, bool whole, int room) {
     const double width = std::max(1, item.rect.width() - kGap);
     const double smallest = whole ? kSmallest : std::max(kSmallest, item.pointSize * kTextShrink);
     // Widths grow with the size: start from the size that should fit and step down.
-    const double wanted = item.pointSize * width / advance(item.pointSize, item.bold, item.text);
+    const double wanted = item.pointSize * width / advance(item.face(), item.text);
     double size = std::max(smallest, qFloor(wanted / kStep) * kStep);
-    while (size > smallest && advance(size, item.bold, item.text) > width)
+    while (size > smallest && advance(item.face().sized(size), item.text) > width)
         size -= kStep;
     const double original = item.pointSize;
     item.pointSize = size;
@@ -98,7 +88,7 @@ void ReportTextFit::fit(DisplayItem& item, bool whole, int room) {
     const double height = std::max(room, item.rect.height());
     item.wrap = true;
     const auto holds = [&](double at, bool anywhere) {
-        const QSizeF lines = wrapped(at, item.bold, item.text, width, anywhere);
+        const QSizeF lines = wrapped(item.face().sized(at), item.text, width, anywhere);
         return lines.width() <= width && lines.height() <= height;
     };
     for (const bool anywhere : {false, true}) {
@@ -108,9 +98,8 @@ void ReportTextFit::fit(DisplayItem& item, bool whole, int room) {
             break;
     }
     item.rect.setWidth(qCeil(width));
-    item.rect.setHeight(
-        std::max(item.rect.height(),
-                 qCeil(wrapped(item.pointSize, item.bold, item.text, width, item.breakWords).height())));
+    item.rect.setHeight(std::max(item.rect.height(),
+                                 qCeil(wrapped(item.face(), item.text, width, item.breakWords).height())));
 }
 
 } // namespace orv::reports

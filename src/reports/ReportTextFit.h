@@ -17,7 +17,7 @@ public:
     explicit ReportTextFit(const QString& family) : m_family(family) {}
 
     // The width of the text in twips.
-    double advance(double pointSize, bool bold, const QString& text);
+    double advance(const TextFace& face, const QString& text);
     // Whether the text fits its box on one line, a gap to spare at its edge
     // so that neighbouring texts never touch.
     bool fits(const DisplayItem& item);
@@ -28,12 +28,12 @@ public:
     void fit(DisplayItem& item, bool whole, int room = 0);
 
 private:
-    const QFontMetricsF& metrics(double pointSize, bool bold);
+    const QFontMetricsF& metrics(const TextFace& face);
     static double largestHeld(double from, const std::function<bool(double)>& held);
     // The size of the text wrapped to the width, between words or anywhere.
-    QSizeF wrapped(double pointSize, bool bold, const QString& text, double width, bool anywhere);
+    QSizeF wrapped(const TextFace& face, const QString& text, double width, bool anywhere);
 
-    // Widths measured lately, by font and text; emptied when it holds
+    // Widths measured lately, by face and text; emptied when it holds
     // kRemembered texts, so that a report of any length keeps a bounded few.
     static constexpr qsizetype kRemembered = 20000;
 

@@ -187,7 +187,7 @@ TEST(ReportPaging, TextBoxStaysWithinItsEdgeAndLabelWrapsWithinIt) {
 TEST(ReportPaging, TextTooLongForItsBoxWrapsWholeAndCaptionsSideBySideKeepAGap) {
     test::ensureApplication();
     ReportTextFit measure(ReportDocument().fontFamily);
-    const int caption = qCeil(measure.advance(8.25, false, QStringLiteral("Period 01")));
+    const int caption = qCeil(measure.advance(TextFace{}, QStringLiteral("Period 01")));
     ReportLayout layout("rptFit", "Fit");
     layout.section(SectionKind::PageHeader, 300)
         .add(ReportControl::label("Period 01", 0, 0, caption))
@@ -205,9 +205,38 @@ TEST(ReportPaging, TextTooLongForItsBoxWrapsWholeAndCaptionsSideBySideKeepAGap) 
     const auto captions = itemsOf(doc.pages[0], SectionKind::PageHeader);
     ASSERT_EQ(captions.size(), 2u);
     const DisplayItem& first = *captions[0];
-    EXPECT_LE(first.rect.left() + measure.advance(first.pointSize, first.bold, first.text) + 20,
-              captions[1]->rect.left())
+    EXPECT_LE(first.rect.left() + measure.advance(first.face(), first.text) + 20, captions[1]->rect.left())
         << "the first caption ends a point before the second begins";
+}
+
+// An italic label prints slanted: the tops of its upright strokes stand to
+// the right of their feet.
+TEST(ReportPaging, AnItalicLabelPrintsSlanted) {
+    test::ensureApplication();
+    const auto slant = [](bool italic) {
+        ReportLayout layout("rptFace", "Face");
+        ReportControl label = ReportControl::label("IIIIIIII", 0, 0, 2880).withHeight(576);
+        layout.section(SectionKind::ReportHeader, 600).add(italic ? label.italicSize(12) : label.size(12));
+        const ReportDocument doc = ReportPaginator::paginate(layout, std::make_shared<ShapedRows>(), a4());
+        EXPECT_EQ(itemsOf(doc.pages[0], SectionKind::ReportHeader).front()->italic, italic);
+        // Half a pixel a twip: the strokes are some 80 pixels tall.
+        QImage image(2400, 1200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ReportPainter::paintPage(painter, doc, 0, QRectF(QPointF(0, 0), QSizeF(doc.pageSize) / 2));
+        painter.end();
+        std::vector<int> leftmost; // of each row with ink, top to bottom
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) {
+                    leftmost.push_back(x);
+                    break;
+                }
+        EXPECT_GT(leftmost.size(), 40u);
+        return leftmost.empty() ? 0 : leftmost[leftmost.size() / 8] - leftmost[leftmost.size() * 7 / 8];
+    };
+    EXPECT_LE(std::abs(slant(false)), 1);
+    EXPECT_GE(slant(true), 6);
 }
 
 // A report laid out as its pages are wanted (the preview, a printer, a PDF

@@ -35,6 +35,38 @@ QFont contentFont(const QFont& base) {
     return f;
 }
 
+// The height of a frame's row: that of its tallest control (0 for none).
+int rowHeight(const QGridLayout* grid, int row) {
+    int height = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (QLayoutItem* item = grid->itemAtPosition(row, c))
+            height = std::max(height, item->sizeHint().height());
+    return height;
+}
+
+// Stands the rows of frames side by side level: each row as tall as the
+// tallest of its fellows, a row without controls held by a blank, and the
+// height left over below the last row.
+void levelRows(const std::vector<QGridLayout*>& grids) {
+    if (grids.size() < 2)
+        return;
+    int rows = 0;
+    for (const QGridLayout* grid : grids)
+        rows = std::max(rows, grid->rowCount());
+    for (int r = 0; r < rows; ++r) {
+        int height = 0;
+        for (const QGridLayout* grid : grids)
+            height = std::max(height, rowHeight(grid, r));
+        for (QGridLayout* grid : grids) {
+            if (r < grid->rowCount() && rowHeight(grid, r) == 0)
+                grid->addWidget(new QWidget(grid->parentWidget()), r, 0);
+            grid->setRowMinimumHeight(r, height);
+        }
+    }
+    for (QGridLayout* grid : grids)
+        grid->setRowStretch(rows, 1);
+}
+
 } // namespace
 
 QDate StartDate::date() const {
@@ -109,7 +141,15 @@ void ReportWindow::Form_Load() {
 
 void ReportWindow::build(const std::vector<ReportFrame>& page) {
     auto* column = new QVBoxLayout(this);
+    QHBoxLayout* band = nullptr;     // the frames standing side by side
+    std::vector<QGridLayout*> level; // their rows
     for (const ReportFrame& frame : page) {
+        if (!frame.beside || !band) {
+            levelRows(level);
+            level.clear();
+            band = new QHBoxLayout;
+            column->addLayout(band);
+        }
         if (frame.name.isEmpty()) {
             auto* rows = new QVBoxLayout;
             for (const ReportRow& row : frame.rows) {
@@ -122,20 +162,22 @@ void ReportWindow::build(const std::vector<ReportFrame>& page) {
                 }
                 rows->addLayout(line);
             }
-            column->addLayout(rows);
+            band->addLayout(rows);
         } else {
-            column->addWidget(buildFrame(frame));
+            level.push_back(buildFrame(frame, band));
         }
     }
+    levelRows(level);
 }
 
-QWidget* ReportWindow::buildFrame(const ReportFrame& frame) {
+QGridLayout* ReportWindow::buildFrame(const ReportFrame& frame, QBoxLayout* band) {
     auto* group = makeControl<QGroupBox>(this, frame.name);
     group->setTitle(frame.title);
     group->setFont(frameFont(font()));
+    band->addWidget(group);
     auto* grid = new QGridLayout(group);
+    int at = 0;
     for (const ReportRow& row : frame.rows) {
-        const int at = grid->rowCount();
         auto* line = row.spanning ? new QHBoxLayout : nullptr;
         int column = 0;
         for (const ReportItem& item : row.items) {
@@ -152,8 +194,9 @@ QWidget* ReportWindow::buildFrame(const ReportFrame& frame) {
         }
         if (line)
             grid->addLayout(line, at, 0, 1, std::max(grid->columnCount(), 1));
+        ++at;
     }
-    return group;
+    return grid;
 }
 
 // The control of one item, or nothing for free space.

@@ -11,8 +11,10 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QDateEdit;
+class QGridLayout;
 class QLineEdit;
 
 namespace orv {
@@ -100,10 +102,14 @@ struct ReportRow {
 };
 
 // A captioned frame of rows; without a name the rows stand on the window.
+// Frames stand one below the other, or one beside the frame before it: the
+// rows of frames side by side stand level, the first of each frame with the
+// first of the others, and a row without controls keeps its place.
 struct ReportFrame {
     QString name;
     QString title;
     std::vector<ReportRow> rows;
+    bool beside = false; // to the right of the frame before it
 };
 
 // A report window, built and wired from its declared frames and rows. Every
@@ -128,13 +134,14 @@ public:
 
 protected:
     ReportWindow(const QString& name, const QString& caption, SourceOf source, QWidget* parent);
-    // Builds the frames top to bottom and wires their buttons.
+    // Builds the frames, top to bottom and side by side, and wires their
+    // buttons.
     void build(const std::vector<ReportFrame>& page);
     // Gives the pickers and check boxes their first values.
     void Form_Load() override;
 
 private:
-    QWidget* buildFrame(const ReportFrame& frame);
+    QGridLayout* buildFrame(const ReportFrame& frame, QBoxLayout* band);
     QWidget* buildItem(QWidget* parent, const ReportItem& item);
     QWidget* requireInput(const QString& name) const;
     void launch(const ReportLaunch& launch);

@@ -8,6 +8,7 @@
 #include "uicore/Controls.h"
 #include "values/Clock.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -135,6 +136,35 @@ public:
     }
 };
 
+// A frame of documents, each a box and a button on a row of its own (the
+// second a date alone), and beside it a frame of lists level with the last two.
+class SideBySideWindow : public ReportWindow {
+public:
+    SideBySideWindow()
+        : ReportWindow(QStringLiteral("frmSide"), QStringLiteral("Side"), sourceOf<YearSource>(), nullptr) {
+        using Item = ReportItem;
+        const auto document = [](const char* n) {
+            const QString name = QString::fromLatin1(n);
+            return ReportRow{{Item::label("lbl" + name, name + " :"), Item::box("txt" + name),
+                              Item::button("cmd" + name, name, [] {})}};
+        };
+        const auto list = [](const char* name) {
+            return ReportRow{{Item::button(QString::fromLatin1(name), QStringLiteral("List"), [] {})}};
+        };
+        build({{QStringLiteral("fraForms"),
+                QStringLiteral("FORMS"),
+                {document("Invoice"),
+                 {{Item::label(QStringLiteral("lblDate"), QStringLiteral("DATE :")),
+                   Item::picker(QStringLiteral("dtpDate"), StartDate::today())}},
+                 document("Order"),
+                 document("Note")}},
+               {QStringLiteral("fraReports"),
+                QStringLiteral("REPORTS"),
+                {{}, {}, list("cmdAgeing"), list("cmdPaid")},
+                true}});
+    }
+};
+
 class ReportWindowTest : public UiTest {
 protected:
     void TearDown() override { reports::ReportPreview::destroyAll(); }
@@ -228,4 +258,22 @@ TEST_F(ReportWindowTest, PickersAndCheckBoxesStartAtLoadAndPassTheirValues) {
                                                      Variant(QDate(2011, 2, 1)), Variant(true)}));
     // Each window runs on a data source of its own.
     EXPECT_TRUE(source.calls.empty());
+}
+
+TEST_F(ReportWindowTest, AFrameBesideAnotherStandsToItsRightWithItsRowsLevel) {
+    SideBySideWindow side;
+    side.show();
+    QApplication::processEvents();
+    auto* forms = side.findChild<QGroupBox*>("fraForms");
+    auto* reports = side.findChild<QGroupBox*>("fraReports");
+    EXPECT_EQ(reports->title(), "REPORTS");
+    EXPECT_GE(reports->x(), forms->geometry().right());
+    EXPECT_EQ(reports->y(), forms->y());
+    const auto middle = [&](const char* name) {
+        auto* w = side.findChild<QWidget*>(name);
+        return w->mapTo(&side, w->rect().center()).y();
+    };
+    EXPECT_EQ(middle("cmdAgeing"), middle("cmdOrder"));
+    EXPECT_EQ(middle("cmdPaid"), middle("cmdNote"));
+    EXPECT_LT(middle("dtpDate"), middle("cmdAgeing"));
 }
