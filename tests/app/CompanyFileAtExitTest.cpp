@@ -2,7 +2,9 @@
 // books in the company file alone, with no write-ahead log beside it.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -27,39 +29,87 @@ int accounts(const QString& path) {
     return n;
 }
 
-TEST(CompanyFileAtExit, ASignalClosesTheBookIntoItsOneFile) {
-    // Ended once the first start has made the book, or while it still makes it.
-    for (const char* how : {"terminate", "interrupt", "interrupt while the book is made"}) {
-        SCOPED_TRACE(how);
-        QTemporaryDir data;
+// The program on its first start, its company file in a folder of its own.
+class FirstStart {
+public:
+    void start() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess program;
         program.setProcessEnvironment(env);
         program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvanwise"), {});
         ASSERT_TRUE(program.waitForStarted(10000));
-
-        // The first start creates the book with its starter chart.
-        const QString book = data.path() + QStringLiteral("/orvanwise/orvan.sqlite");
-        const bool early = QLatin1String(how).contains(QLatin1String("made"));
-        QDeadlineTimer deadline(30000);
-        while ((early ? !QFile::exists(book) : accounts(book) <= 0) && !deadline.hasExpired())
-            QThread::msleep(early ? 1 : 20);
-        ASSERT_TRUE(QFile::exists(book));
-
-        if (QLatin1String(how) == QLatin1String("terminate"))
-            program.terminate(); // SIGTERM
-        else
-            ::kill(static_cast<pid_t>(program.processId()), SIGINT);
+    }
+    void interrupt() { ::kill(static_cast<pid_t>(program.processId()), SIGINT); }
+    // Whether the program has the company file open.
+    bool holdsTheBook() const {
+        const QString fds = QStringLiteral("/proc/%1/fd/").arg(program.processId());
+        const QString file = QFileInfo(book).canonicalFilePath();
+        for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (QFile::symLinkTarget(fds + fd) == file)
+                return true;
+        return false;
+    }
+    // Ended normally, the program leaves the chart in the company file
+    // alone: a copy of the file without its log holds every account.
+    void expectTheBookWholeInItsOneFile() {
         ASSERT_TRUE(program.waitForFinished(30000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-
         EXPECT_FALSE(QFile::exists(book + QStringLiteral("-wal")));
         const QString copy = data.path() + QStringLiteral("/copy.sqlite");
         ASSERT_TRUE(QFile::copy(book, copy));
         EXPECT_GT(accounts(copy), 0) << "the copy of the company file alone holds the chart";
     }
+
+    QTemporaryDir data;
+    const QString book = data.path() + QStringLiteral("/orvanwise/orvan.sqlite");
+    QProcess program;
+};
+
+TEST(CompanyFileAtExit, ASignalClosesTheBookIntoItsOneFile) {
+    for (const bool terminate : {true, false}) {
+        SCOPED_TRACE(terminate ? "terminate" : "interrupt");
+        FirstStart first;
+        first.start();
+        // The first start creates the book with its starter chart.
+        QDeadlineTimer deadline(30000);
+        while (accounts(first.book) <= 0 && !deadline.hasExpired())
+            QThread::msleep(20);
+        ASSERT_GT(accounts(first.book), 0);
+        if (terminate)
+            first.program.terminate(); // SIGTERM
+        else
+            first.interrupt();
+        first.expectTheBookWholeInItsOneFile();
+    }
+}
+
+// The test holds the new, still empty company file locked, so the program,
+// which has taken over its signals before it opens the file, is waiting in
+// the middle of making its book when the interrupt comes. Once the lock is
+// let go it makes the book whole, and only then ends.
+TEST(CompanyFileAtExit, AnInterruptWhileTheBookIsMadeEndsWithTheBookWhole) {
+    FirstStart first;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(first.book).absolutePath()));
+    ASSERT_TRUE(QFile(first.book).open(QIODevice::WriteOnly));
+    sqlite3* lock = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(first.book.toUtf8().constData(), &lock, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(lock, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    first.start();
+    QDeadlineTimer deadline(30000);
+    while (!first.holdsTheBook() && !deadline.hasExpired())
+        QThread::msleep(5);
+    const bool waiting = first.holdsTheBook();
+    if (waiting) {
+        first.interrupt();
+        QThread::msleep(200);
+        EXPECT_EQ(accounts(first.book), -1) << "the book was made while the test held it";
+    }
+    sqlite3_exec(lock, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(lock);
+    ASSERT_TRUE(waiting) << "the program never opened its company file";
+    first.expectTheBookWholeInItsOneFile();
 }
 
 TEST(CompanyFileAtExit, WithoutADisplayTheProgramSaysSoAndEnds) {

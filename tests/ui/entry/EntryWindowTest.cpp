@@ -1,6 +1,5 @@
 #include "TestEntryWindow.h"
 #include "support/gui/EntryGestures.h"
-#include "support/gui/PinnedTexts.h"
 #include "support/gui/UiTest.h"
 #include "ui/CursorPictures.h"
 #include "values/Clock.h"
@@ -330,20 +329,18 @@ TEST_F(EntryWindowTest, PeriodBoxesFollowThePicker) {
 
 } // namespace
 
-TEST(EntryWindowTexts, TheSharedTextsAreAsWritten) {
-    expectPinnedTexts(
-        EntryWindow::kSharedText,
-        {
-            {"Image1", "Left click mouse on a row and drag to bottom"},
-            {"NoTotal", "$ 0.00"},
-            {"NoEmployee", " No records was found in Employees Table "},
-            {"ItemExists", "Item already exists!"},
-            {"NoLines", "No items listed in the order detail section!"},
-            {"AmountTooLarge",
-             "The amount of this line is too large to be kept: enter a smaller quantity or price"},
-            {"TotalTooLarge", "The lines are too large to be added up: enter smaller quantities or prices, "
-                              "or post fewer lines"},
-        });
+// The texts the frame takes from the windows' design, written out once: a
+// mistyped one fails here, although the behaviour tests read the same table.
+// The frame's own sentences (a line or a total too large to keep) are read
+// where the clerk meets them.
+TEST(EntryWindowTexts, TheTextsFromTheDesignAreAsWritten) {
+    const PinnedText design[] = {
+        {"Image1", "Left click mouse on a row and drag to bottom"},  {"NoTotal", "$ 0.00"},
+        {"NoEmployee", " No records was found in Employees Table "}, {"ItemExists", "Item already exists!"},
+        {"NoLines", "No items listed in the order detail section!"},
+    };
+    for (const PinnedText& text : design)
+        EXPECT_EQ(EntryWindow::kSharedText.textOf(qtext(text.key)), qtext(text.text)) << text.key;
 }
 
 TEST(PickGridMerging, EqualNeighboursOfAMergedColumnShowAsOneCellInEveryResult) {
