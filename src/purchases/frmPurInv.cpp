@@ -15,6 +15,10 @@ frmPurInv::frmPurInv(QWidget* parent)
     : DataEntryWindow(parent), txtinvno(makeControl<QLineEdit>(this, QStringLiteral("txtinvno"))),
       txtVAT(makeControl<QLineEdit>(this, QStringLiteral("txtVAT"))),
       txtNett(makeControl<QLineEdit>(this, QStringLiteral("txtNett"))) {
+    // Each line bills what its note left unbilled, in the local currency at
+    // the rate the goods came in at.
+    useQuantityLines(QuantityLines::billing("Qty_GRN", "Qty_Billed", "Qty_to_Bill", "Unit_Price", "VAT_rate",
+                                            Currency::fromRaw(1), "Cur_Rate"));
     // No rate box: each line is billed at the rate its goods came in at.
     useParty(new PartyHeader(this, partyReads(QStringLiteral("Creditors")), 0,
                              {{QStringLiteral("CustomerID"), KeyHeader::kKey}}));
@@ -77,19 +81,6 @@ frmPurInv::LineLook frmPurInv::lineLook() const {
     return {{1000, 1200, 800, 1000, 1000, 800, 0, 0, 1200}, {0, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
 }
 
-line::Amounts frmPurInv::computeLine(const RowView& line) {
-    // In the local currency, at the rate the goods came in at.
-    return line::atRate(
-        priced(line, QStringLiteral("Unit_Price"), QStringLiteral("Qty_to_Bill"), QStringLiteral("VAT_rate")),
-        line.currency(QStringLiteral("Cur_Rate")));
-}
-
-std::vector<frmPurInv::TotalBox> frmPurInv::totals() const {
-    return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("Gross")},
-            {txtVAT, &line::Amounts::vat, QStringLiteral("VAT_Total")},
-            {txtNett, &line::Amounts::nett, QStringLiteral("Nett")}};
-}
-
 // --- post ------------------------------------------------------------------------
 
 CheckList frmPurInv::postChecks() {
@@ -100,7 +91,7 @@ CheckList frmPurInv::postChecks() {
             Check::empty(txtinvno, qtext(kText["SpecifyInvNo"])),
             // The number goes into a whole-number field of 32 bits.
             Check::notWholeNumber(txtinvno, qtext(kText["InvNoNotNumber"])),
-            eachLine(kBilling.lineChecks(Currency::fromRaw(1))),
+            quantityLineChecks(),
             noLinesCheck(qtext(kSharedText["NoLines"])),
         },
     });

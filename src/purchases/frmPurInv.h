@@ -2,7 +2,6 @@
 
 #include "clsPurInv.h"
 #include "ui/entry/EntryWindow.h"
-#include "ui/lines/BillingLines.h"
 #include "uicore/TextTable.h"
 
 namespace orv {
@@ -16,7 +15,7 @@ class frmPurInv : public DataEntryWindow<clsPurInv> {
     Q_OBJECT
 public:
     // Every text the invoice shows, under the key the code reads it by (the
-    // billing lines' own in BillingLines::kText).
+    // billing lines' own in QuantityLines::kBillingText).
     static constexpr auto kText = makeTextTable({
         {"Caption", "Purchase Invoice"},
         {"Frame1", "Supplier Detail"},
@@ -62,9 +61,7 @@ protected:
         return DuplicateTest{
             {{QStringLiteral("GRN_No"), 3}, {QStringLiteral("ProductID"), 0}, {QStringLiteral("PO"), 4}}};
     }
-    line::Amounts computeLine(const RowView& line) override;
-    void checkLine(const RowView& line) override { kBilling.warn(line); }
-    std::vector<TotalBox> totals() const override;
+    std::vector<TotalBox> totals() const override { return pricedTotals(txtSubTotal, txtVAT, txtNett); }
     CheckList postChecks() override;
     std::vector<HeaderBox> headerBoxes() const override {
         return {{QStringLiteral("inv_no"), txtinvno}, {QStringLiteral("Date_dt"), dtpOrder}};
@@ -74,9 +71,6 @@ protected:
     QString employeeMessage() const override { return qtext(kText["SpecifyEmployee"]); }
 
 private:
-    // The line fields the billing warnings and checks read.
-    static inline const BillingLines kBilling{QStringLiteral("Qty_GRN"), QStringLiteral("Qty_Billed"),
-                                              QStringLiteral("Qty_to_Bill"), QStringLiteral("Unit_Price")};
     void layOut();
 };
 

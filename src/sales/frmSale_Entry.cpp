@@ -17,6 +17,9 @@ frmSale_Entry::frmSale_Entry(QWidget* parent)
     : DataEntryWindow(parent), txtVAT(makeControl<QLineEdit>(this, QStringLiteral("txtVAT"))),
       txtNett(makeControl<QLineEdit>(this, QStringLiteral("txtNett"))),
       Command1(makeControl<QPushButton>(this, QStringLiteral("Command1"))) {
+    // Each line bills what its delivery left unbilled, at its price and VAT rate.
+    useQuantityLines(QuantityLines::billing("qty_on_order", "qty_billed", "qty_to_bill", "Unit_Price",
+                                            "VAT_rate", Currency::fromUnits(1)));
     // The header takes the customer, where the goods went, the terms and the
     // rate as the boxes show them when the invoice is created.
     useParty(new PartyHeader(this, partyReads(QStringLiteral("Customers")),
@@ -102,7 +105,7 @@ CheckList frmSale_Entry::postChecks() {
         shippers->checks(qtext(kText["SpecifyShipper"])),
         party->rateChecks(),
         {
-            eachLine(kBilling.lineChecks(Currency::fromUnits(1))),
+            quantityLineChecks(),
             noLinesCheck(qtext(kSharedText["NoLines"])),
         },
     });

@@ -2,7 +2,6 @@
 
 #include "clsSale_Entry.h"
 #include "ui/entry/EntryWindow.h"
-#include "ui/lines/BillingLines.h"
 #include "uicore/TextTable.h"
 
 namespace orv {
@@ -79,16 +78,7 @@ protected:
             {{QStringLiteral("do_no"), 3}, {QStringLiteral("Product_No"), 0}, {QStringLiteral("PO"), 4}}};
     }
     NewLine newLine() override;
-    line::Amounts computeLine(const RowView& line) override {
-        return priced(line, QStringLiteral("Unit_Price"), QStringLiteral("qty_to_bill"),
-                      QStringLiteral("VAT_rate"));
-    }
-    void checkLine(const RowView& line) override { kBilling.warn(line); }
-    std::vector<TotalBox> totals() const override {
-        return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("Gross")},
-                {txtVAT, &line::Amounts::vat, QStringLiteral("VAT_Total")},
-                {txtNett, &line::Amounts::nett, QStringLiteral("Nett")}};
-    }
+    std::vector<TotalBox> totals() const override { return pricedTotals(txtSubTotal, txtVAT, txtNett); }
     CheckList postChecks() override;
     std::vector<HeaderBox> headerBoxes() const override {
         return {{QStringLiteral("OrderDate"), dtpOrder}, {QStringLiteral("RequiredDate"), dtpRequired}};
@@ -98,8 +88,6 @@ protected:
     QString employeeMessage() const override { return qtext(kText["SpecifyEmployee"]); }
 
 private:
-    static inline const BillingLines kBilling{QStringLiteral("qty_on_order"), QStringLiteral("qty_billed"),
-                                              QStringLiteral("qty_to_bill"), QStringLiteral("Unit_Price")};
     void layOut();
 };
 

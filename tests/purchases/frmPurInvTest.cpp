@@ -107,15 +107,15 @@ TEST_F(frmPurInvTest, AQuantityAboveWhatIsUnbilledOrNegativeIsPutBackToOneAndThe
     drop(QStringLiteral("A100"));
     ui.clear();
     test::editLineCell(*window, 0, QStringLiteral("Qty_to_Bill"), QStringLiteral("9"));
-    EXPECT_EQ(ui.lastText(), qtext(BillingLines::kText["ExceedsUnbilled"]));
+    EXPECT_EQ(ui.lastText(), qtext(QuantityLines::kBillingText["ExceedsUnbilled"]));
     EXPECT_EQ(test::lineCell(*window, 0, QStringLiteral("Qty_to_Bill")), QStringLiteral("1"));
     EXPECT_EQ(shownTotals(), (QStringList{"$ 2.14", "$ 0.14", "$ 2.00"})) << "the put-back quantity counts";
     test::editLineCell(*window, 0, QStringLiteral("Qty_to_Bill"), QStringLiteral("-3"));
-    EXPECT_EQ(ui.lastText(), qtext(BillingLines::kText["Negative"]));
+    EXPECT_EQ(ui.lastText(), qtext(QuantityLines::kBillingText["Negative"]));
     EXPECT_EQ(shownTotals(), (QStringList{"$ 2.14", "$ 0.14", "$ 2.00"}));
     test::editLineCell(*window, 0, QStringLiteral("Qty_to_Bill"), QStringLiteral("0"));
     EXPECT_EQ(shownTotals(), (QStringList{"$ 0.00", "$ 0.00", "$ 0.00"}));
-    EXPECT_EQ(post(), qtext(BillingLines::kText["SpecifyQty"]));
+    EXPECT_EQ(post(), qtext(QuantityLines::kBillingText["SpecifyQty"]));
     EXPECT_EQ(count(QStringLiteral("Document_T")), 2) << "the two notes only";
 }
 
@@ -137,7 +137,7 @@ TEST_F(frmPurInvTest, TheChecksRunInOrderAndTheSupplierNumberIsAWholeNumber) {
     window->txtinvno->setText(QStringLiteral("7001"));
     EXPECT_EQ(post(), qtext(EntryWindow::kSharedText["NoLines"]));
     test::dropPickRow(*window, test::pickRowOf(*window, 0, QStringLiteral("A100")));
-    EXPECT_EQ(post(), qtext(BillingLines::kText["EnterDescription"]));
+    EXPECT_EQ(post(), qtext(QuantityLines::kBillingText["EnterDescription"]));
     EXPECT_EQ(count(QStringLiteral("Purchases_T")), 0);
 }
 

@@ -61,7 +61,9 @@ protected:
                window->txtNett->text();
     }
     QString text(const char* key) const { return frmSale_Entry::kText.textOf(QString::fromLatin1(key)); }
-    QString billing(const char* key) const { return BillingLines::kText.textOf(QString::fromLatin1(key)); }
+    QString billing(const char* key) const {
+        return QuantityLines::kBillingText.textOf(QString::fromLatin1(key));
+    }
 };
 
 } // namespace

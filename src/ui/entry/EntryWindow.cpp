@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 namespace orv {
 
@@ -261,6 +262,25 @@ line::Amounts EntryWindow::priced(const RowView& line, const QString& price, con
         return {};
     return line::amounts(line.currency(price), line.integer(quantity),
                          rate.isEmpty() ? Currency() : line.currency(rate));
+}
+
+line::Amounts EntryWindow::pricedAtRate(const RowView& line, const QString& price, const QString& quantity,
+                                        const QString& vatRate, const QString& currencyRate) {
+    return line::atRate(priced(line, price, quantity, vatRate), line.currency(currencyRate));
+}
+
+line::Amounts EntryWindow::computeLine(const RowView& line) {
+    if (!m_quantityLines)
+        throw std::logic_error("an entry window computes its lines or declares their kind");
+    const QuantityLines& kind = *m_quantityLines;
+    return kind.currencyRate.isEmpty()
+               ? priced(line, kind.price, kind.quantity, kind.vatRate)
+               : pricedAtRate(line, kind.price, kind.quantity, kind.vatRate, kind.currencyRate);
+}
+
+void EntryWindow::checkLine(const RowView& line) {
+    if (m_quantityLines)
+        m_quantityLines->warn(line);
 }
 
 line::Amounts EntryWindow::addUp(bool showing) {

@@ -5,6 +5,7 @@
 #include "ui/Window.h"
 #include "ui/lines/LineGrid.h"
 #include "ui/lines/PickGrid.h"
+#include "ui/lines/QuantityLines.h"
 #include "uicore/Check.h"
 #include "uicore/TextTable.h"
 #include "values/Currency.h"
@@ -173,13 +174,22 @@ protected:
     // as newLine() declares them.
     virtual void fillNewLine(Recordset& lines);
     // A line's figures (nothing else: the frame also computes them to check
-    // a post); throws DataError when one is beyond the money range.
-    virtual line::Amounts computeLine(const RowView& line) = 0;
+    // a post); throws DataError when one is beyond the money range. By
+    // default as the window's kind of lines prices them.
+    virtual line::Amounts computeLine(const RowView& line);
     // The warnings of one line while the lines are added up, before its
     // figures are computed: a value a warning puts back is the one counted.
-    virtual void checkLine(const RowView& line) { (void)line; }
+    // By default those of the window's kind of lines.
+    virtual void checkLine(const RowView& line);
     // The total boxes, each with the figure it sums.
     virtual std::vector<TotalBox> totals() const { return {{txtSubTotal}}; }
+    // The boxes of a document priced with VAT: the gross, the VAT and the
+    // nett, each figure also kept in the line field of its name.
+    static std::vector<TotalBox> pricedTotals(QLineEdit* gross, QLineEdit* vat, QLineEdit* nett) {
+        return {{gross, &line::Amounts::gross, QStringLiteral("Gross")},
+                {vat, &line::Amounts::vat, QStringLiteral("VAT_Total")},
+                {nett, &line::Amounts::nett, QStringLiteral("Nett")}};
+    }
     // The post checks, in order.
     virtual CheckList postChecks() = 0;
     // A header field the post fills from a box of the window: its text, or
@@ -211,6 +221,16 @@ protected:
     // the books post the line; a blank cell counts as nothing.
     static line::Amounts priced(const RowView& line, const QString& price, const QString& quantity,
                                 const QString& rate = {});
+    // The same figures in the local currency, at the line's own currency
+    // rate, as the books post a party's line.
+    static line::Amounts pricedAtRate(const RowView& line, const QString& price, const QString& quantity,
+                                      const QString& vatRate, const QString& currencyRate);
+    // The window's lines take quantities from an earlier document's lines
+    // (QuantityLines): they are priced, and warned of while they are added
+    // up, as the kind declares.
+    void useQuantityLines(QuantityLines lines) { m_quantityLines = std::move(lines); }
+    // The kind's checks over every line from the first.
+    Check quantityLineChecks() { return eachLine(m_quantityLines->lineChecks()); }
     // Runs the line checks over every line from the first; the first line
     // that fails is made the grid's current row.
     Check eachLine(std::vector<Check> perLine);
@@ -296,6 +316,7 @@ private:
     std::vector<KeyHeader*> m_keyHeaders;                  // the party first, where there is one
     KeyHeader* m_starting = nullptr;                       // the header whose choice starts a document
     QString m_employeeKey;                                 // found by the employee check of this post
+    std::optional<QuantityLines> m_quantityLines;          // the window's kind of lines, where declared
 };
 
 // An entry window whose data class serves the frame directly: the class's

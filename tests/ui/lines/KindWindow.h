@@ -1,0 +1,60 @@
+#pragma once
+
+#include "../entry/FakeEntryData.h"
+#include "ui/RecordFields.h"
+#include "ui/entry/EntryWindow.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <functional>
+#include <vector>
+
+namespace orv::test {
+
+// A bare entry window for the tests of a kind of lines: the test gives its
+// line fields, its pick rows, the line a drop adds and the checks of a post;
+// the kind declared on it does the rest. It posts as number 1.
+class KindWindow : public EntryWindow {
+public:
+    std::vector<FieldDef> lineFields;
+    Recordset pick;
+    NewLine dropped;
+    std::function<CheckList()> checks = [] { return CheckList(); };
+
+    // Loads the window with an employee chosen and a new document started.
+    void start() {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        load();
+        cboEmployee->setCurrentIndex(0);
+        cmdNew->click();
+    }
+    // The frame's parts the tests declare on.
+    using EntryWindow::eachLine;
+    using EntryWindow::quantityLineChecks;
+    using EntryWindow::useQuantityLines;
+
+protected:
+    void createDataClass() override {}
+    Recordset readTable(const QString& table) override { return m_book.Get_Table_Recordset(table); }
+    QString lookupId(const QString& table, const QString& value) override {
+        return m_book.Get_ID(table, value);
+    }
+    Recordset newHeader() override {
+        return buildRecord({{QStringLiteral("EmployeeID"), DataType::BigInt}}, true);
+    }
+    Recordset newLines() override { return buildRecord(lineFields, false); }
+    QString sendOrder() override { return QStringLiteral("1"); }
+    LineLook lineLook() const override { return {}; }
+    PickFeed pickFeed() override {
+        return {[this] { return pick; }, AtNew};
+    }
+    NewLine newLine() override { return dropped; }
+    CheckList postChecks() override { return checks(); }
+    QString postedMessage() const override { return QStringLiteral("Posted: "); }
+    QString employeeMessage() const override { return QStringLiteral("Specify an Employee"); }
+
+private:
+    FakeEntryData m_book;
+};
+
+} // namespace orv::test
