@@ -114,8 +114,8 @@ TEST_F(PosterTest, AKillAtAnyMomentLeavesEveryDocumentWholeOrAbsent) {
         ASSERT_EQ(readRun(poster, secondsFromNow(30)), QStringLiteral("ready")) << "run " << run;
         const std::size_t before = acknowledged.size();
         ASSERT_EQ(readRun(poster, secondsFromNow(30), true), QString()) << "run " << run;
-        const auto until =
-            Clock::now() + std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random));
+        const auto until = Clock::now() + std::chrono::microseconds(std::uniform_int_distribution<int>(
+                                              0, test::kSanitized ? 400000 : 60000)(random));
         ASSERT_EQ(readRun(poster, until), QString()) << "run " << run;
         poster.kill();
         // What the poster wrote before it died was acknowledged before it died.
@@ -182,14 +182,14 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
 
 TEST_F(PosterTest, TwoWritersAtOnceKeepEveryDocumentWholeAndNumberedOnce) {
     // The first holds its twentieth write open well past the other's wait for the lock.
-    PosterRun first(bookPath(), 1, random(),
-                    {QStringLiteral("ORV_BOOK_STEPS=150"), QStringLiteral("ORV_BOOK_HOLD=20")});
-    PosterRun second(bookPath(), 2, random(), {QStringLiteral("ORV_BOOK_STEPS=150")});
+    const QString steps = QStringLiteral("ORV_BOOK_STEPS=%1").arg(test::kSanitized ? 60 : 150);
+    PosterRun first(bookPath(), 1, random(), {steps, QStringLiteral("ORV_BOOK_HOLD=20")});
+    PosterRun second(bookPath(), 2, random(), {steps});
     std::map<Key, int> posted[2];
     int inUse = 0;
     int raced = 0;
     int done = 0;
-    const auto deadline = secondsFromNow(180);
+    const auto deadline = secondsFromNow(300);
     PosterRun* runs[2] = {&first, &second};
     while (done < 2 && Clock::now() < deadline) {
         for (int w = 0; w < 2; ++w) {

@@ -56,17 +56,7 @@ protected:
 };
 
 // A few hundred steps each: fewer under the sanitizers, whose build is slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSteps = 60;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kSteps = 60;
-#else
-constexpr int kSteps = 400;
-#endif
-#else
-constexpr int kSteps = 400;
-#endif
+constexpr int kSteps = test::kSanitized ? 60 : 400;
 
 } // namespace
 

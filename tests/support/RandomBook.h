@@ -19,6 +19,20 @@ class DataClass;
 
 namespace orv::test {
 
+// True in the sanitizers' build, where every step is several times slower:
+// the random books and the poster runs are made shorter there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 // A random book, seeded and reproducible: the same seed posts the same
 // documents and requests in the same order. Every step goes through the data
 // class of the window that makes it, with the header and line records filled
