@@ -67,6 +67,7 @@ const std::vector<RandomBook::Kind>& RandomBook::kindTable() {
         {QStringLiteral("item request"), 3, &RandomBook::itemRequest},
         {QStringLiteral("customer request"), 3, &RandomBook::customerRequest},
         {QStringLiteral("shipper request"), 3, &RandomBook::shipperRequest},
+        {QStringLiteral("set-up request"), 4, &RandomBook::masterRequest},
     };
     return table;
 }

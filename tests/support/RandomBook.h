@@ -117,6 +117,7 @@ private:
     Attempt itemRequest(bool invalid);
     Attempt customerRequest(bool invalid);
     Attempt shipperRequest(bool invalid);
+    Attempt masterRequest(bool invalid);
 
     // Up to n of the rows (at least one), each at most once, in random order.
     template <class T> void choose(std::vector<T>& rows, int n) {

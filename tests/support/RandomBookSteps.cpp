@@ -1,14 +1,10 @@
 // The kinds of the random book: each makes one valid write of its window's
 // data class from what the window's lists offer, or one the database must
 // refuse, and says what an accepted write does to the shadow model.
-#include "PartyStaging.h"
 #include "RandomBook.h"
 
-#include "ar/clsARSetup.h"
 #include "gl/clsGLEntry.h"
 #include "gl/clsREEntry.h"
-#include "inventory/IVRecords.h"
-#include "inventory/clsIVSetup.h"
 #include "inventory/clsStk_Adj.h"
 #include "purchases/clsGRN.h"
 #include "purchases/clsPurInv.h"
@@ -426,82 +422,6 @@ RandomBook::Attempt RandomBook::stockCount(bool invalid) {
             m_stock[item] += change;
         ++m_documents[QStringLiteral("STK")];
     };
-    return a;
-}
-
-RandomBook::Attempt RandomBook::itemRequest(bool invalid) {
-    auto data = std::make_shared<clsIVSetup>();
-    Attempt a;
-    QString code = QStringLiteral("R%1-%2").arg(m_tag).arg(++m_made);
-    if (invalid) {
-        code = QStringLiteral("A100");
-        a.expected = QStringLiteral("Temp_Product_T: item code exists");
-    }
-    const Recordset staging =
-        record(itemRecordFields(), {code, QStringLiteral("Item ") + code, QStringLiteral("made at random"),
-                                    chance(2) ? QStringLiteral("GEN") : QStringLiteral("TLS"),
-                                    chance(3) ? QStringLiteral("2") : QStringLiteral("1"),
-                                    chance(2) ? QStringLiteral("STANDARD") : QStringLiteral("PARTS")});
-    a.writer = data.get();
-    a.failureText = clsIVSetup::kItemFailed.create;
-    a.write = [data, staging] { return data->Send_Item(staging); };
-    a.apply = [this, code](qint64) { m_stock[code] = 0; };
-    return a;
-}
-
-RandomBook::Attempt RandomBook::customerRequest(bool invalid) {
-    auto data = std::make_shared<clsARSetup>();
-    Attempt a;
-    a.writer = data.get();
-    if (invalid) {
-        const Recordset staging = partyStaging(localParty(1250, QStringLiteral("Acme Trading")));
-        a.expected = QStringLiteral("Temp_Customers: customer name exists");
-        a.failureText = clsARSetup::kCustomerFailed.create;
-        a.write = [data, staging] { return data->Send_Order(staging); };
-        return a;
-    }
-    const bool foreign = chance(2);
-    const Party c = customer(foreign);
-    PartyValues v = foreign ? foreignParty(c.code, c.name) : localParty(c.code, c.name);
-    v["Address"] = QStringLiteral("%1 Harbour Rd").arg(1 + pick(99));
-    v["Credit_Term"] = QString::number(15 * (1 + pick(4)));
-    const Recordset staging = partyStaging(v);
-    a.failureText = clsARSetup::kCustomerFailed.update;
-    a.write = [data, staging] { return data->Update_Order(staging); };
-    return a;
-}
-
-RandomBook::Attempt RandomBook::shipperRequest(bool invalid) {
-    auto data = std::make_shared<clsARSetup>();
-    const auto shipper = [](const QString& name) {
-        return record({{QStringLiteral("CompanyName"), DataType::Text, 40},
-                       {QStringLiteral("Phone"), DataType::Text, 24},
-                       {QStringLiteral("Shipaddr"), DataType::Text, 40}},
-                      {name, QStringLiteral("62223333"), QStringLiteral("5 Harbour Rd")});
-    };
-    Attempt a;
-    a.writer = data.get();
-    const bool carried = !firstValue(QStringLiteral("SELECT 1 FROM Orders WHERE ShipVia = ?"),
-                                     {Variant(static_cast<std::int64_t>(m_shipper))})
-                              .isEmpty();
-    if (invalid && carried) {
-        a.expected = QStringLiteral("Temp_Shippers: shipper has transaction history");
-        a.failureText = clsARSetup::kShipperFailed.remove;
-        a.write = [data, r = shipper(QStringLiteral("Swift Couriers"))] { return data->Delete_Ship(r); };
-    } else if (invalid) {
-        a.expected = QStringLiteral("Temp_Shippers: shipper name exists");
-        a.failureText = clsARSetup::kShipperFailed.create;
-        a.write = [data, r = shipper(QStringLiteral("Swift Couriers"))] { return data->Send_Ship(r); };
-    } else if (!m_spareShippers.isEmpty() && chance(2)) {
-        const QString name = m_spareShippers.takeAt(pick(static_cast<int>(m_spareShippers.size())));
-        a.failureText = clsARSetup::kShipperFailed.remove;
-        a.write = [data, r = shipper(name)] { return data->Delete_Ship(r); };
-    } else {
-        const QString name = QStringLiteral("Spare %1-%2").arg(m_tag).arg(++m_made);
-        a.failureText = clsARSetup::kShipperFailed.create;
-        a.write = [data, r = shipper(name)] { return data->Send_Ship(r); };
-        a.apply = [this, name](qint64) { m_spareShippers << name; };
-    }
     return a;
 }
 
