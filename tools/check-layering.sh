@@ -2,6 +2,8 @@
 # Fails when a source folder includes a header of a folder above it or beside it:
 #   values <- db <- data <- uicore <- reports <- ui <- subsystems <- app
 # uicore is the ui core (services, checks, controls); ui holds the frames.
+# Neither reaches the database layer: what a window needs of the books (a
+# refusal and its reason) comes to it through the data layer.
 # A subsystem (gl, ar, vat, inventory, sales, purchases, cash, forex) reaches
 # the layers beneath it and never another subsystem; they meet only in the
 # database. A subsystem's reports (src/reports/<subsystem>/) belong to that
@@ -17,10 +19,10 @@ allowed() {
     values) echo "values" ;;
     db) echo "values db" ;;
     data) echo "values db data" ;;
-    uicore) echo "values db data uicore" ;;
+    uicore) echo "values data uicore" ;;
     reports) echo "values db data uicore reports" ;;
     reports/*) echo "values db data uicore reports $1" ;;
-    ui) echo "values db data uicore reports ui" ;;
+    ui) echo "values data uicore reports ui" ;;
     app) echo "*" ;;
     *) echo "values db data uicore reports ui $1 reports/$1" ;;
   esac

@@ -1,6 +1,7 @@
 #include "DataClass.h"
 
 #include "db/CompanyDatabase.h"
+#include "db/RefusalReasons.h"
 #include "db/SqlFunctions.h"
 #include "values/DataError.h"
 
@@ -8,8 +9,8 @@ namespace orv {
 
 namespace {
 
-std::optional<db::Refusal>& refusalSlot() {
-    static std::optional<db::Refusal> last;
+std::optional<Refusal>& refusalSlot() {
+    static std::optional<Refusal> last;
     return last;
 }
 
@@ -91,7 +92,7 @@ QString DataClass::Get_ID(const QString& table, const Variant& value) {
     return QString();
 }
 
-const std::optional<db::Refusal>& DataClass::lastRefusal() {
+const std::optional<Refusal>& DataClass::lastRefusal() {
     return refusalSlot();
 }
 
@@ -119,7 +120,7 @@ QString DataClass::write(const QString& failureText, const std::function<QString
         // message is already in the clerk's words.
         m_lastFailure = e.message();
         qWarning("%s: %s", qPrintable(failureText), qPrintable(m_lastFailure));
-        db::Refusal refusal;
+        Refusal refusal;
         refusal.reason = m_lastFailure;
         refusal.sentence = m_lastFailure;
         refusalSlot() = refusal;

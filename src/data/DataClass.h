@@ -2,7 +2,7 @@
 
 #include "Connection.h"
 #include "DocumentWriter.h"
-#include "db/RefusalReasons.h"
+#include "Refusal.h"
 #include "values/Recordset.h"
 
 #include <QHash>
@@ -58,7 +58,7 @@ public:
     // starts or a window forgets it: a window learns from it that the text it
     // got back is a refusal, the reason in the clerk's words, and which boxes
     // the reason names.
-    static const std::optional<db::Refusal>& lastRefusal();
+    static const std::optional<Refusal>& lastRefusal();
     static void forgetRefusal();
     // How many writes the books have taken in this run, by any data class:
     // what a window read before a later write may be out of date.

@@ -32,7 +32,7 @@ bool showAnswer(QWidget* window, const WriteAnswer& answer, const std::vector<Fi
     return true;
 }
 
-bool focusNamedBox(const db::Refusal& refusal, const std::vector<FieldBox>& boxes) {
+bool focusNamedBox(const Refusal& refusal, const std::vector<FieldBox>& boxes) {
     for (const QString& field : refusal.fields) {
         for (const auto& [name, box] : boxes) {
             if (box && name.compare(field, Qt::CaseInsensitive) == 0 && box->isEnabled()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/RefusalReasons.h"
+#include "data/Refusal.h"
 
 #include <QString>
 #include <functional>
@@ -16,14 +16,14 @@ namespace orv {
 // and, when they refused it, the refusal.
 struct WriteAnswer {
     QString text;
-    std::optional<db::Refusal> refusal;
+    std::optional<Refusal> refusal;
     bool refused() const { return refusal.has_value(); }
 };
 
 // Runs one writer of a data class (its answer: a sentence of success or its
 // failure text). On a refusal the clerk reads the failure text and, on the
 // next line, the reason in the clerk's words. A failure text that names a
-// cause (namedCause, such as "already Exist" for db::kCauseExists) leads only
+// cause (namedCause, such as "already Exist" for kCauseExists) leads only
 // where the refusal has that cause; for any other the clerk reads the reason
 // alone, as it would be wrong.
 WriteAnswer sendToBooks(const std::function<QString()>& writer, const QString& namedCause = {});
@@ -36,6 +36,6 @@ using FieldBox = std::pair<QString, QWidget*>;
 bool showAnswer(QWidget* window, const WriteAnswer& answer, const std::vector<FieldBox>& boxes);
 // Puts the focus on the first box of a field the refusal names; false when
 // it names none of them.
-bool focusNamedBox(const db::Refusal& refusal, const std::vector<FieldBox>& boxes);
+bool focusNamedBox(const Refusal& refusal, const std::vector<FieldBox>& boxes);
 
 } // namespace orv

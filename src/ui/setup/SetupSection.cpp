@@ -28,8 +28,7 @@ bool runRequest(QWidget* window, const RequestSteps& steps) {
     const bool written = guarded([&] {
         boxes = steps.assign();
         // A creation's failure text says the name or code exists.
-        answer =
-            sendToBooks(steps.write, steps.request == SetupRequest::Create ? db::kCauseExists : QString());
+        answer = sendToBooks(steps.write, steps.request == SetupRequest::Create ? kCauseExists : QString());
     });
     if (!written)
         return false;
