@@ -41,6 +41,16 @@ bool rateArg(sqlite3_value* v, i128* out) {
     return money::rateFromDouble(sqlite3_value_double(v), out);
 }
 
+// The failure of a rate argument: a number too large to be taken as a rate
+// is a rate out of range (an amount at it is beyond the books), anything
+// else a bad argument.
+void rateFailure(sqlite3_context* ctx, sqlite3_value* rate, const char* badArgument) {
+    const int type = sqlite3_value_numeric_type(rate);
+    if ((type == SQLITE_INTEGER || type == SQLITE_FLOAT) && std::isfinite(sqlite3_value_double(rate)))
+        return sqlite3_result_error(ctx, "rate out of range", -1);
+    sqlite3_result_error(ctx, badArgument, -1);
+}
+
 void resultMoney(sqlite3_context* ctx, i128 v) {
     if (!money::fits(v)) {
         sqlite3_result_error(ctx, "amount out of range", -1);
@@ -62,8 +72,10 @@ void moneyMul(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     i128 a, r;
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
-    if (!intArg(argv[0], &a) || !rateArg(argv[1], &r))
+    if (!intArg(argv[0], &a))
         return sqlite3_result_error(ctx, "money_mul: bad argument", -1);
+    if (!rateArg(argv[1], &r))
+        return rateFailure(ctx, argv[1], "money_mul: bad argument");
     resultMoney(ctx, money::timesRate(a, r));
 }
 
@@ -71,8 +83,10 @@ void moneyPct(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     i128 a, p;
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
-    if (!intArg(argv[0], &a) || !rateArg(argv[1], &p))
+    if (!intArg(argv[0], &a))
         return sqlite3_result_error(ctx, "money_pct: bad argument", -1);
+    if (!rateArg(argv[1], &p))
+        return rateFailure(ctx, argv[1], "money_pct: bad argument");
     resultMoney(ctx, money::percentOf(a, p));
 }
 

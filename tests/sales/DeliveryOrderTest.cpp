@@ -74,3 +74,51 @@ TEST_F(DeliveryOrderTest, ALineTheStockOrTheYearCannotHoldIsRefused) {
                   "Temp_Stock_T: document spans two years");
     EXPECT_EQ(onHand(QStringLiteral("A100")), QStringLiteral("5/10.00"));
 }
+
+TEST_F(DeliveryOrderTest, ALineKeepsItsItemsVatAndAPriceOneInvoiceLineCanCarry) {
+    ASSERT_EQ(receive({{"A100", 5, "2"}}), QStringLiteral("1"));
+    addVatCode(4, QStringLiteral("Reduced"), QStringLiteral("5"));
+    const QDate day(2010, 6, 5);
+    expectRefused(deliver({{"A100", 1, "10", day, ""}}), "Temp_Stock_T: delivery without its VAT code");
+    expectRefused(deliver({{"A100", 1, "10", day, "4", "0.05"}}),
+                  "Temp_Stock_T: VAT code differs from the item's");
+    // Each would be billed at it: VAT of 25.00, 9,900.00 or -7.00 on 100.00, or never billed.
+    for (const char* rate : {"0.25", "99", "-0.07", "-3", "0.05", ""})
+        expectRefused(deliver({{"A100", 1, "10", day, "1", QLatin1String(rate)}}),
+                      "Temp_Stock_T: VAT rate differs from the code's");
+    // One unit and its 7 % must fit on one invoice line of 1,000,000,000,000.00.
+    for (const char* price : {"1000000000000.01", "934579439252.35", "922337203685477.5807"})
+        expectRefused(deliver({{"A100", 1, QLatin1String(price)}}),
+                      "Temp_Stock_T: selling price beyond an invoice line");
+    ASSERT_EQ(deliver({{"A100", 1, "934579439252.34"}}), QStringLiteral("1"));
+    EXPECT_EQ(invoice({{"A100", 1, 1, "934579439252.34"}}), QStringLiteral("2")) << "and its invoice posts";
+}
+
+TEST_F(DeliveryOrderTest, AHeaderSaysWhichOfItsPartiesOrItsDateIsMissingOrUnknown) {
+    ASSERT_EQ(receive({{"A100", 5, "2"}}), QStringLiteral("1"));
+    const struct {
+        const char* field;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"CustomerID", "", "Orders: customer missing"},  {"CustomerID", "1300", "Orders: customer unknown"},
+        {"EmployeeID", "", "Orders: employee missing"},  {"EmployeeID", "99999", "Orders: employee unknown"},
+        {"ShipVia", "99999", "Orders: shipper unknown"}, {"OrderDate", "", "Orders: date missing"},
+    };
+    for (const auto& c : cases) {
+        Recordset header =
+            orderHeader(delivery.newHeader(), kCustomer, QDate(2010, 6, 5), QDate(2010, 6, 12));
+        assignText(header, QLatin1String(c.field), QLatin1String(c.text));
+        Recordset rows = delivery.newLines();
+        rows.addNew();
+        rows.setValue(QStringLiteral("Date"), Variant(QDate(2010, 6, 5)));
+        for (const auto& [field, text] : {std::pair{"Product_No", "A100"},
+                                          {"Qty_Order", "1"},
+                                          {"Doc_Type", "DO"},
+                                          {"Sell_Price", "10"},
+                                          {"vat_code", "1"},
+                                          {"vat_rate", "0.07"}})
+            assignText(rows, QLatin1String(field), QLatin1String(text));
+        expectRefused(delivery.Send_Order(header, rows), c.reason);
+    }
+}

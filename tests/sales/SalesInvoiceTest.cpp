@@ -2,6 +2,7 @@
 // own data class: the customer's open item, sales and VAT at the invoice's
 // rate, the delivery's cost relieved into cost of sales, one VAT record per
 // line, and a refused invoice leaves nothing.
+#include "db/RefusalReasons.h"
 #include "support/Refusal.h"
 #include "support/SalesBook.h"
 #include "support/VatStaging.h"
@@ -16,7 +17,8 @@ protected:
     void SetUp() override {
         SalesBook::SetUp();
         ASSERT_EQ(receive({{"A100", 10, "10.5"}, {"B200", 5, "3"}}), QStringLiteral("1"));
-        // Order 1: eight anchor bolts at 10 and two brackets at 0.50, VAT 7 %.
+        setItemVatCode(QStringLiteral("B200"), 2);
+        // Order 1: eight anchor bolts at 10, VAT 7 %, and two zero-rated brackets at 0.50.
         ASSERT_EQ(deliver({{"A100", 8}, {"B200", 2, "0.5", QDate(2010, 6, 5), "2", "0"}}),
                   QStringLiteral("1"));
     }
@@ -139,6 +141,15 @@ TEST_F(SalesInvoiceTest, AnInvoiceIsRefusedForACurrencyOrRateItsCustomerCannotHa
     };
     for (const auto& c : cases)
         expectRefused(invoice({{"A100", 1, 1}}, c.note), c.reason);
+    // A rate whose amounts the books cannot hold says so.
+    ASSERT_EQ(deliver({{"A100", 1}}, QStringLiteral("B-1"), kForeign), QStringLiteral("2"));
+    openDelivered = 11;
+    expectRefused(invoice({{"A100", 2, 1}}, {.customer = kForeign,
+                                             .currency = QStringLiteral("USD"),
+                                             .rate = QStringLiteral("99999999999")}),
+                  "rate out of range");
+    EXPECT_TRUE(
+        db::RefusalReasons::explain(sale.lastFailureReason()).sentence.contains(QLatin1String("range")));
 }
 
 TEST_F(SalesInvoiceTest, AVatCodeWithRecordsKeepsItsControlAccount) {

@@ -136,6 +136,8 @@ TEST_F(frmSale_EntryTest, TheChecksRunInOrderWithTheirTitlesAndFocus) {
 
 TEST_F(frmSale_EntryTest, TheCreditLimitCountsTheBalanceAtThePickAndTheLinesAsPosted) {
     // 400.00 owed on four pump seals; six more and a bracket at a cent delivered.
+    setItemVatCode(QStringLiteral("P300"), 2);
+    setItemVatCode(QStringLiteral("B200"), 2);
     ASSERT_EQ(deliver({{"P300", 10, "100", QDate(2010, 6, 5), "2", "0"},
                        {"B200", 1, "0.01", QDate(2010, 6, 5), "2", "0"}},
                       QStringLiteral("C-1"), kCredit),
@@ -162,6 +164,7 @@ TEST_F(frmSale_EntryTest, TheCreditLimitCountsTheBalanceAtThePickAndTheLinesAsPo
 }
 
 TEST_F(frmSale_EntryTest, ACreatedInvoicePostsItsVatAndCostAndLeavesTheBalanceOnScreen) {
+    setItemVatCode(QStringLiteral("A100"), 4);
     ASSERT_EQ(deliver({{"A100", 1, "10", QDate(2010, 6, 5), "4", "0.175"}}, QStringLiteral("PO-8")),
               QStringLiteral("2"));
     employeeAndShipper();

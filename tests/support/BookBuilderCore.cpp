@@ -209,6 +209,17 @@ void BookBuilderCore::addItem(const QString& code, const QString& name, const QS
                                                          category, QString::number(vatCode), accountSet})));
 }
 
+void BookBuilderCore::setItemVatCode(const QString& code, int vatCode) {
+    clsIVSetup data;
+    Recordset item = data.Get_Item_Details(code);
+    item.moveFirst();
+    const auto text = [&item](const char* column) { return item.value(QLatin1String(column)).toString(); };
+    expectWritten(
+        data, data.Update_Item(record(itemRecordFields(), {code, text("Pdt_Name_VC"), text("Pdt_Descrip_VC"),
+                                                           text("Pdt_Category_VC"), QString::number(vatCode),
+                                                           text("Pdt_Acctset_VC")})));
+}
+
 qint64 BookBuilderCore::clerk() {
     if (m_clerk == 0)
         m_clerk = addEmployee(QStringLiteral("Lim"), QStringLiteral("Ann"));

@@ -62,6 +62,8 @@ public:
                        const QString& method = QStringLiteral("FIFO"));
     void addItem(const QString& code, const QString& name, const QString& category = QStringLiteral("GEN"),
                  const QString& accountSet = QStringLiteral("STANDARD"), int vatCode = 1);
+    // Gives an item another VAT code: what its later deliveries carry.
+    void setItemVatCode(const QString& code, int vatCode);
 
     // The book's clerk, Lim Ann, created on first use.
     qint64 clerk();

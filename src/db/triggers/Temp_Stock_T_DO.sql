@@ -14,10 +14,23 @@ CREATE TRIGGER Temp_Stock_T_guard_DO BEFORE INSERT ON Temp_Stock_T WHEN upper(NE
       THEN db_fail('Temp_Stock_T: unknown item', (SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'DO' AND Doc_No_VC = NEW.Doc_No_VC) + 1)
       WHEN NEW.vat_code IS NOT NULL AND NOT EXISTS (SELECT 1 FROM VAT_T WHERE VAT_Code = NEW.vat_code)
       THEN db_fail('Temp_Stock_T: unknown VAT code', (SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'DO' AND Doc_No_VC = NEW.Doc_No_VC) + 1)
+      -- The line keeps its item's VAT code at the code's rate (as a fraction, to four places, as the
+      -- stock list offers it): its invoice bills at them.
+      WHEN NEW.vat_code IS NULL
+      THEN db_fail('Temp_Stock_T: delivery without its VAT code', (SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'DO' AND Doc_No_VC = NEW.Doc_No_VC) + 1, NEW.Pdt_ID_VC)
+      WHEN NEW.vat_code IS NOT (SELECT vat_code FROM Product_T WHERE Pdt_ID_VC = NEW.Pdt_ID_VC)
+      THEN db_fail('Temp_Stock_T: VAT code differs from the item''s', (SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'DO' AND Doc_No_VC = NEW.Doc_No_VC) + 1, NEW.Pdt_ID_VC)
+      WHEN NOT COALESCE(round(NEW.vat_rate, 4) = (SELECT round(VAT_Rate / 100.0, 4) FROM VAT_T WHERE VAT_Code = NEW.vat_code), 0)
+      THEN db_fail('Temp_Stock_T: VAT rate differs from the code''s', (SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'DO' AND Doc_No_VC = NEW.Doc_No_VC) + 1, NEW.Pdt_ID_VC)
       WHEN NEW.qty_nu <= 0
       THEN db_fail('Temp_Stock_T: quantity not above 0', (SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'DO' AND Doc_No_VC = NEW.Doc_No_VC) + 1)
       WHEN NEW.Sell_Price IS NULL OR NEW.Sell_Price < 0
       THEN db_fail('Temp_Stock_T: selling price missing or negative', (SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'DO' AND Doc_No_VC = NEW.Doc_No_VC) + 1, NEW.Pdt_ID_VC)
+      -- One unit with its VAT must fit on one invoice line (at most 1,000,000,000,000.00).
+      WHEN CASE WHEN NEW.Sell_Price > 10000000000000000 THEN 1
+                ELSE money_round(NEW.Sell_Price) + money_pct(money_round(NEW.Sell_Price), 100 * NEW.vat_rate)
+                     > 10000000000000000 END
+      THEN db_fail('Temp_Stock_T: selling price beyond an invoice line', (SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'DO' AND Doc_No_VC = NEW.Doc_No_VC) + 1, NEW.Pdt_ID_VC)
       WHEN NEW.qty_nu > COALESCE((SELECT Qty_On_Hand FROM Stock_Item_T WHERE Pdt_ID_VC = NEW.Pdt_ID_VC), 0)
       THEN db_fail('Temp_Stock_T: delivery exceeds stock on hand', (SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'DO' AND Doc_No_VC = NEW.Doc_No_VC) + 1, NEW.Pdt_ID_VC) END
   FROM (SELECT 1) LEFT JOIN Write_Ctx_T w ON w.Post_Seq = 'ORD' AND w.Post_No = NEW.Doc_No_VC

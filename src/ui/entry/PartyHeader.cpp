@@ -136,6 +136,14 @@ CheckList PartyHeader::rateChecks() const {
             },
             qtext(kText["RateNotPositive"]), rate)
             .selectingText(),
+        // Amounts at a larger rate would soon leave the books' range.
+        Check::when(
+            [rate] {
+                Currency value;
+                return readRate(rate->text(), &value) && value > Currency::fromUnits(1000000);
+            },
+            qtext(kText["RateTooLarge"]), rate)
+            .selectingText(),
     };
 }
 

@@ -30,6 +30,7 @@ public:
         {"EnterRate", "Enter Currency Rate for this transaction"},
         {"RateNotNumber", "Enter numerical, up to 3 decimal points and not character"},
         {"RateNotPositive", "Currency rate must not be negative"},
+        {"RateTooLarge", "Currency rate may be at most 1,000,000"},
     });
 
     // The optional boxes: the rate box under one of its two names, the

@@ -211,6 +211,11 @@ TEST_F(EntryHeadersTest, TheRateChecksRunInOrderAndARateOfMorePlacesIsHeldToFour
         EXPECT_EQ(post(), qtext(PartyHeader::kText["RateNotPositive"])) << refused;
         EXPECT_EQ(rate->selectedText(), QString::fromLatin1(refused));
     }
+    for (const char* refused : {"1000000.0001", "99999999999", "1e10"}) {
+        rate->setText(QString::fromLatin1(refused));
+        EXPECT_EQ(post(), qtext(PartyHeader::kText["RateTooLarge"])) << refused;
+        EXPECT_EQ(rate->selectedText(), QString::fromLatin1(refused));
+    }
     rate->setText(QStringLiteral("1.23456"));
     EXPECT_EQ(post(), QStringLiteral("Specify Employee Name")) << "the rate passes; the employee comes last";
     window->cboEmployee->setCurrentIndex(1);
