@@ -62,10 +62,13 @@ namespace {
     throw DataError(QStringLiteral("\"%1\" is not a valid %2").arg(v.toString(), dataTypeName(target)));
 }
 
-// Whole number from text: optional sign and digits, blanks around.
+// Whole number from text: optional sign and digits, blanks around. Anything
+// else (a NUL, where a C reader would stop, a letter, a second sign) makes it
+// no whole number.
 bool parseWhole(const QString& text, std::int64_t* out) {
+    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?[0-9]+$)"));
     const QString t = text.trimmed();
-    if (t.isEmpty())
+    if (!whole.match(t).hasMatch())
         return false;
     bool ok = false;
     const qlonglong v = t.toLongLong(&ok, 10);

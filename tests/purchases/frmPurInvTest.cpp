@@ -134,6 +134,8 @@ TEST_F(frmPurInvTest, TheChecksRunInOrderAndTheSupplierNumberIsAWholeNumber) {
         EXPECT_TRUE(focusedIn(window->txtinvno)) << text;
         EXPECT_TRUE(window->txtinvno->selectedText().isEmpty()) << text;
     }
+    window->txtinvno->setText(QString::fromUtf8("12\0", 3));
+    EXPECT_EQ(post(), qtext(frmPurInv::kText["InvNoNotNumber"])) << "a NUL does not end the number";
     window->txtinvno->setText(QStringLiteral("7001"));
     EXPECT_EQ(post(), qtext(EntryWindow::kSharedText["NoLines"]));
     test::dropPickRow(*window, test::pickRowOf(*window, 0, QStringLiteral("A100")));

@@ -155,6 +155,15 @@ TEST(Variant, ConversionsFailClearlyNeverSilently) {
     EXPECT_TRUE(isNumericText(QStringLiteral(" 1024 ")));
     EXPECT_FALSE(isNumericText(QStringLiteral("Error Entering Journal")));
     EXPECT_FALSE(isNumericText(QString()));
+    // A reader that stops at a NUL would take "12" and drop the rest.
+    const QString nul = QString::fromUtf8("12\0x", 4);
+    EXPECT_THROW(Variant(nul).toInt32(), DataError);
+    EXPECT_THROW(Variant(QString::fromUtf8("12\0", 3)).toInt64(), DataError);
+    EXPECT_THROW(Variant(nul).toDouble(), DataError);
+    EXPECT_THROW(Variant(nul).toCurrency(), DataError);
+    EXPECT_FALSE(isNumericText(nul));
+    EXPECT_THROW(Variant(QStringLiteral("+-12")).toInt32(), DataError);
+    EXPECT_EQ(Variant(QStringLiteral("+12")).toInt32(), 12);
 }
 
 TEST(Variant, ANumberShowsFifteenDigitsAndItsTextAlwaysReadsBack) {
