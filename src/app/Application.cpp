@@ -27,9 +27,11 @@ namespace {
 // stops, so the company file is closed in order. A signal taken while the
 // company file opens waits for the file to be whole; one read before the event
 // loop runs (while an upgrade shows its progress) ends the program once the
-// file is open.
+// file is open; one taken while the refusal of the file is shown closes the
+// message, which runs a loop of its own before the program's.
 int g_signalSockets[2] = {-1, -1};
 bool g_endAsked = false;
+bool g_mainLoopRuns = false;
 
 void onSignal(int) {
     const char byte = 1;
@@ -44,7 +46,10 @@ void quitOnSignals(QApplication& app) {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(g_signalSockets[1], &byte, 1);
         g_endAsked = true;
-        QCoreApplication::quit();
+        if (g_mainLoopRuns)
+            QCoreApplication::quit();
+        else
+            QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -120,8 +125,9 @@ int runApplication(int argc, char* argv[]) {
         // Connect once, so a new company file exists before the first window.
         openCompanyFile();
     } catch (const DataError& e) {
-        UiServices::current().message(
-            QStringLiteral("The company file cannot be opened:\n%1").arg(e.message()), kAppTitle);
+        if (!g_endAsked)
+            UiServices::current().message(
+                QStringLiteral("The company file cannot be opened:\n%1").arg(e.message()), kAppTitle);
         return 1;
     }
     if (g_endAsked) {
@@ -137,6 +143,7 @@ int runApplication(int argc, char* argv[]) {
     login->load();
     login->show();
     announceFileCondition();
+    g_mainLoopRuns = true;
     const int code = QApplication::exec();
     // However the program ends (EXIT, the last window closed, the login's
     // Esc, a signal), the book is closed and its log folded back in.

@@ -112,6 +112,36 @@ TEST(CompanyFileAtExit, AnInterruptWhileTheBookIsMadeEndsWithTheBookWhole) {
     first.expectTheBookWholeInItsOneFile();
 }
 
+TEST(CompanyFileAtExit, ASignalEndsTheProgramWhileItSaysTheCompanyFileIsRefused) {
+    // A file that is no company file: the program says so in a box that waits for the clerk.
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("orvanwise")));
+    QFile book(data.path() + QStringLiteral("/orvanwise/orvan.sqlite"));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write(QByteArray(4096, 'x'));
+    book.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const int ends[] = {SIGTERM, SIGHUP, SIGINT};
+    QProcess programs[3];
+    for (QProcess& program : programs) {
+        program.setProcessEnvironment(env);
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvanwise"), {});
+        ASSERT_TRUE(program.waitForStarted(10000));
+    }
+    QThread::msleep(2000);
+    for (int i = 0; i < 3; ++i)
+        ::kill(static_cast<pid_t>(programs[i].processId()), ends[i]);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(ends[i]);
+        EXPECT_TRUE(programs[i].waitForFinished(15000)) << "the program still waits";
+        EXPECT_EQ(programs[i].exitStatus(), QProcess::NormalExit);
+        programs[i].kill();
+        programs[i].waitForFinished(5000);
+    }
+}
+
 TEST(CompanyFileAtExit, WithoutADisplayTheProgramSaysSoAndEnds) {
     QTemporaryDir data;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
