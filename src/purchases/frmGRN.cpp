@@ -5,8 +5,6 @@
 #include "values/Clock.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QPushButton>
 
 namespace orv {
 
@@ -18,20 +16,18 @@ frmGRN::frmGRN(QWidget* parent)
     // The header keeps ten characters of the order number: no more can be typed.
     limitLength(txtPO, 10, QStringLiteral("PO No."));
     hfgProducts->setToolTip(qtext(kText["PickHint"]));
-    // A note has no date of its own: each line keeps the day it was dragged in.
-    dtpOrder->hide();
-    layOut();
-    applyCaptions(this, kText);
+    // A note has no date of its own (each line keeps the day it was dragged
+    // in): the layout leaves the date picker out.
+    layOut(kText,
+           {{"Frame1: cboCompany / txtAddress / txtCity / txtRegion / txtCountry / txtPostal / txtPhone / "
+             "cboCreditor / txtCurType / txtCurRate / txtPO",
+             "cboEmployee / txtOrderID / txtSubTotal / cmdNew cmdSend"},
+            {"hfgProducts Image1"},
+            {"dgrOrderDetails"}},
+           {820, 640});
 }
 
 frmGRN::~frmGRN() = default;
-
-void frmGRN::layOut() {
-    QWidget* header = party->layOut(kText, QStringLiteral("Frame1"));
-    party->form()->addRow(qtext(kText["txtPO"]), txtPO);
-    layOutBeside(header, kText, {cboEmployee, txtOrderID, txtSubTotal});
-    resize(820, 640);
-}
 
 // --- lines and total ---------------------------------------------------------
 

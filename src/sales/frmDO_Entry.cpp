@@ -5,8 +5,6 @@
 #include "values/Clock.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QPushButton>
 
 namespace orv {
 
@@ -32,18 +30,17 @@ frmDO_Entry::frmDO_Entry(QWidget* parent)
     limitLength(txtPO, 10, QStringLiteral("PO Number"));
     hfgProducts->setToolTip(qtext(kText["PickHint"]));
     hfgProducts->mergeEqualNeighbours(0);
-    layOut();
-    applyCaptions(this, kText);
+    layOut(
+        kText,
+        {{"Frame1: cboCompany / txtAddress / txtCity / txtRegion / txtCountry / txtPostal / txtPhone / "
+          "cboCreditor / txtCurType / txtPO",
+          "cboEmployee / cboShipVia / dtpOrder / dtpRequired / txtOrderID / >txtSubTotal / cmdNew cmdSend"},
+         {"hfgProducts Image1"},
+         {"dgrOrderDetails"}},
+        {860, 660});
 }
 
 frmDO_Entry::~frmDO_Entry() = default;
-
-void frmDO_Entry::layOut() {
-    QWidget* header = party->layOut(kText, QStringLiteral("Frame1"));
-    party->form()->addRow(qtext(kText["txtPO"]), txtPO);
-    layOutBeside(header, kText, {cboEmployee, cboShipVia, dtpOrder, dtpRequired, txtOrderID, txtSubTotal});
-    resize(860, 660);
-}
 
 // --- lines and total ---------------------------------------------------------
 

@@ -35,6 +35,7 @@ public:
         {"hfgProducts", "Available Products"},
         {"PickHint", "Below are the available items in inventory"},
         {"dgrOrderDetails", "Order Items"},
+        {"Qty_Bal", "Qty In Stock"},
         {"txtSubTotal", " Total"},
         {"txtOrderID", "DO Number :"},
         {"cmdNew", "New DO"},
@@ -82,9 +83,6 @@ protected:
                 {QStringLiteral("PO"), txtPO}};
     }
     void afterPost(bool posted) override;
-
-private:
-    void layOut();
 };
 
 } // namespace orv

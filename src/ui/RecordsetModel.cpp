@@ -35,6 +35,11 @@ QString RecordsetModel::caption(const QString& field) {
     return it != captions.constEnd() ? *it : QString(field).replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
+QString RecordsetModel::captionOf(const QString& field) const {
+    const QString own = m_ownCaptions ? m_ownCaptions(field) : QString();
+    return own.isEmpty() ? caption(field) : own;
+}
+
 QString RecordsetModel::expected(const FieldInfo& field, const QString& text) {
     static const QRegularExpression whole(QStringLiteral(R"(^\s*[+-]?[0-9]+\s*$)"));
     switch (field.type) {
@@ -169,7 +174,7 @@ QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, in
         if (section >= m_columns)
             return {};
         const QString& name = m_recordset.field(section).name;
-        return m_captions ? caption(name) : name;
+        return m_captions ? captionOf(name) : name;
     }
     return {};
 }
@@ -202,7 +207,7 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
     const QString text = value.toString();
     if (m_recordset.field(column).type == DataType::Date && text.trimmed().isEmpty()) {
         // A line's date is never left out: the cell keeps the date it had.
-        emit refused(kDateRequired.arg(row + 1).arg(caption(m_recordset.field(column).name)));
+        emit refused(kDateRequired.arg(row + 1).arg(captionOf(m_recordset.field(column).name)));
         return false;
     }
     try {
@@ -219,7 +224,7 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
         m_writing = false;
         const FieldInfo& field = m_recordset.field(column);
         emit refused(
-            QStringLiteral("Line %1, %2: %3").arg(row + 1).arg(caption(field.name), expected(field, text)));
+            QStringLiteral("Line %1, %2: %3").arg(row + 1).arg(captionOf(field.name), expected(field, text)));
         return false;
     }
     emit dataChanged(index, index);

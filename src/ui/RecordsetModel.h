@@ -41,8 +41,12 @@ public:
     void setMore(std::function<Recordset()> more) { m_more = std::move(more); }
 
     void setEditable(bool editable) { m_editable = editable; }
-    // The columns are headed by their captions instead of the field names.
-    void useCaptions() { m_captions = true; }
+    // The columns are headed by their captions instead of the field names;
+    // `own` gives a field a caption of the window's own (empty: none).
+    void useCaptions(std::function<QString(const QString&)> own = {}) {
+        m_captions = true;
+        m_ownCaptions = std::move(own);
+    }
     void setLockedColumns(std::set<int> columns) { m_locked = std::move(columns); }
     bool isLocked(int column) const { return !m_editable || m_locked.count(column) > 0; }
 
@@ -72,11 +76,14 @@ private:
     bool m_writing = false;
     bool m_editable = false;
     bool m_captions = false;
+    std::function<QString(const QString&)> m_ownCaptions;
     std::set<int> m_locked;
     int m_rows = 0;
     int m_columns = 0;
 
     void unbind();
+    // A field's caption: the window's own, else the clerk's words for it.
+    QString captionOf(const QString& field) const;
     void recordsetChanged();
     void countShape(int* rows, int* columns) const;
     // Whether the cell already holds what the text converts to.

@@ -85,7 +85,17 @@ QGridLayout* gridHolding(QLayout* layout, QWidget* widget) {
 
 } // namespace
 
+void Window::declareTabOrder(const QList<QWidget*>& stops) {
+    m_tabStops.clear();
+    for (QWidget* stop : stops)
+        if (stop->focusPolicy() & Qt::TabFocus)
+            m_tabStops.emplace_back(stop);
+    m_tabsDeclared = true;
+}
+
 void Window::orderTabsByReading() {
+    if (m_tabsDeclared)
+        return;
     if (layout())
         layout()->activate();
     struct Stop {

@@ -40,7 +40,11 @@ public:
     // Tab goes through the boxes in reading order (top to bottom, then left
     // to right, row by row), a grid of boxes down each of its columns in
     // turn, then through the buttons in reading order.
+    // Unless the window declared its own order (declareTabOrder).
     void orderTabsByReading();
+    // Tab goes through these controls in this order (a window whose layout
+    // declares it), skipping those hidden or disabled.
+    void declareTabOrder(const QList<QWidget*>& stops);
 
     // Runs the load procedure once; a failure is reported by the ui services
     // and the window is shown with what it managed to load.
@@ -71,6 +75,7 @@ protected:
 
 private:
     std::vector<QPointer<QWidget>> m_tabStops; // in reading order, once ordered
+    bool m_tabsDeclared = false;
     bool m_loaded = false;
     bool m_unloaded = false;
     quint64 m_listsRead = 0;     // the books' writes when the lists were read

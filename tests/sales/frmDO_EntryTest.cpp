@@ -63,6 +63,14 @@ TEST_F(frmDO_EntryTest, LinesStartAtOneByOneAndAQuantityBeyondStockIsPutBackAndR
     drop(QStringLiteral("A100"));
     EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("$ 1.00"));
     EXPECT_EQ(test::lineCell(*window, 0, QStringLiteral("Qty_Bal")), QStringLiteral("5"));
+    // The stock column is headed as the pick grid heads the stock; the total
+    // stands at the right of its box.
+    const int stock = window->lines().fieldIndex(QStringLiteral("Qty_Bal"));
+    EXPECT_EQ(window->dgrOrderDetails->model()->headerData(stock, Qt::Horizontal).toString(),
+              window->hfgProducts->model()->headerData(5, Qt::Horizontal).toString());
+    EXPECT_EQ(window->hfgProducts->model()->headerData(5, Qt::Horizontal).toString(),
+              QStringLiteral("Qty In Stock"));
+    EXPECT_TRUE(window->txtSubTotal->alignment() & Qt::AlignRight);
     EXPECT_EQ(test::lineCell(*window, 0, QStringLiteral("Description")), QStringLiteral("Anchor bolt"));
     ui.clear();
     drop(QStringLiteral("A100"));

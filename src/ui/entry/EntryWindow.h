@@ -13,8 +13,10 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSize>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -265,14 +267,25 @@ protected:
     // A date picker beside dtpOrder, in its look, that shows today plus
     // some days once the window has loaded.
     QDateEdit* useDatePicker(const QString& name, int daysFromToday);
-    // Lays the window out as most entry windows are: the header frame with
-    // the side boxes (each captioned from the texts under its name) and New
-    // and Post beside it, then the pick grid under its caption and the hint
-    // picture, then the line grid under its caption.
-    void layOutBeside(QWidget* header, std::span<const PinnedText> texts, const QList<QWidget*>& side);
+    // The window's layout, declared: bands from top to bottom, each one or
+    // more blocks side by side ("|" alone: room between them). A block is
+    // rows of control names, the rows parted by "/" and the names by blanks;
+    // "Frame1:" before the rows puts them in that frame. One row outside a
+    // frame runs across the window, "|" putting what follows at the right;
+    // the rows of other blocks stand as a grid. A grid named in a row stands
+    // under it, across the window. A name the texts give a text to has that
+    // caption before it (a button, label or frame shows it itself), a name
+    // that is no control is a label of its text, ">" aligns a box's text
+    // right, and a line field the texts name heads its column so. Tab goes
+    // in the order of the names; a control not named is hidden. The window
+    // opens at its size within the available screen, its contents
+    // scrolling where the screen is smaller.
+    using Band = std::initializer_list<const char*>;
+    void layOut(std::initializer_list<std::span<const PinnedText>> texts, std::initializer_list<Band> bands,
+                QSize size);
     template <std::size_t N>
-    void layOutBeside(QWidget* header, const TextTable<N>& texts, const QList<QWidget*>& side) {
-        layOutBeside(header, std::span<const PinnedText>(texts.entries), side);
+    void layOut(const TextTable<N>& texts, std::initializer_list<Band> bands, QSize size) {
+        layOut({std::span<const PinnedText>(texts.entries)}, bands, size);
     }
     // The reads of a key header over a table through the data class: its
     // rows, Get_ID and, where given, the record of a name.

@@ -3,6 +3,7 @@
 #include "ui/RecordsetModel.h"
 
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -27,6 +28,9 @@ public:
     RecordsetModel* recordsetModel() const { return m_model; }
     // Widths of columns 0, 1, ... in twips; 0 keeps the default width.
     void setColumnWidthsTwips(const std::vector<int>& widths);
+    // Heads a line field with the caption `own` gives it (empty: the clerk's
+    // usual words for it).
+    void setHeadings(std::function<QString(const QString&)> own) { m_model->useCaptions(std::move(own)); }
     void setLockedColumns(std::set<int> columns) { m_model->setLockedColumns(std::move(columns)); }
     // The text a cell shows.
     QString cellText(int row, int column) const { return m_model->cellText(row, column); }
