@@ -2,14 +2,9 @@
 
 namespace orv {
 
-clsGRN::clsGRN() {
-    Class_Initialize();
-    // The note's own spelling of the suppliers' table; any other name finds
-    // nothing.
-    declareIdBranches(
-        {{QStringLiteral("creditors"), QStringLiteral("SELECT * FROM creditors WHERE CompanyName = ?"),
-          QStringLiteral("CustomerID")},
-         employeesBranch()});
+// The note's own spelling of the suppliers' table; any other name finds
+// nothing.
+clsGRN::clsGRN() : PartyDataClass({PartyTable::suppliers(QStringLiteral("creditors"))}) {
     declareDocument({{{QStringLiteral("CustomerID"), DataType::Text, 8},
                       {QStringLiteral("EmployeeID"), DataType::BigInt},
                       {QStringLiteral("PO"), DataType::Text},
@@ -50,10 +45,6 @@ clsGRN::clsGRN() {
 
 Recordset clsGRN::Get_Products() {
     return read(QStringLiteral("execute select_stock_bal_display"));
-}
-
-Recordset clsGRN::Get_Customer_Details(const QString& name) {
-    return read(QStringLiteral("SELECT * FROM creditors WHERE CompanyName = ?"), {Variant(name)});
 }
 
 } // namespace orv

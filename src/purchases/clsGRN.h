@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DataClass.h"
+#include "data/PartyDataClass.h"
 
 namespace orv {
 
@@ -8,7 +8,7 @@ namespace orv {
 // naming the supplier, whose DocID numbers it, and one Temp_Stock_T row per
 // line; the database brings the goods into stock at cost and keeps each line
 // open for the supplier's invoice.
-class clsGRN : public DataClass {
+class clsGRN : public PartyDataClass {
 public:
     static inline const QString kFailureText = QStringLiteral("Error Entering Order");
 
@@ -17,8 +17,6 @@ public:
     // The stock list (select_stock_bal_display): category, item code, name,
     // VAT code, VAT rate as a fraction, quantity in stock, read by position.
     Recordset Get_Products();
-    // The supplier of one name, every column of its Creditors row.
-    Recordset Get_Customer_Details(const QString& name);
     // Writes the note (newHeader, newLines): the posting number, or
     // kFailureText with nothing kept.
     QString Send_Order(const Recordset& header, const Recordset& lines) {

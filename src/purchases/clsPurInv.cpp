@@ -2,12 +2,7 @@
 
 namespace orv {
 
-clsPurInv::clsPurInv() {
-    Class_Initialize();
-    declareIdBranches(
-        {{QStringLiteral("Creditors"), QStringLiteral("SELECT * FROM Creditors WHERE CompanyName = ?"),
-          QStringLiteral("CustomerID")},
-         employeesBranch()});
+clsPurInv::clsPurInv() : PartyDataClass({PartyTable::suppliers()}) {
     declareDocument({{{QStringLiteral("CustomerID"), DataType::Text, 8},
                       {QStringLiteral("EmployeeID"), DataType::BigInt},
                       {QStringLiteral("inv_no"), DataType::Integer},
@@ -48,10 +43,6 @@ clsPurInv::clsPurInv() {
                       // The line's fraction as the percentage the table keeps: 0.07 as 7.
                       scaledLine(QStringLiteral("vat_rate"), QStringLiteral("VAT_rate"), 100)},
                      QStringLiteral("DocID")});
-}
-
-Recordset clsPurInv::Get_Customer_Details(const QString& name) {
-    return read(QStringLiteral("SELECT * FROM Creditors WHERE CompanyName = ?"), {Variant(name)});
 }
 
 Recordset clsPurInv::Get_Customer_Order(const QString& name) {

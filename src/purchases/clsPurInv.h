@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DataClass.h"
+#include "data/PartyDataClass.h"
 
 namespace orv {
 
@@ -8,15 +8,13 @@ namespace orv {
 // naming the supplier and its own invoice number, whose DocID numbers it, and
 // one Purchases_T row per goods received line it bills; the database posts the
 // supplier's open item, the purchase VAT and the relief of the received lines.
-class clsPurInv : public DataClass {
+class clsPurInv : public PartyDataClass {
 public:
     static inline const QString kFailureText =
         QStringLiteral("Duplicate Invoice No not Allowed, Error Entering Invoice");
 
     clsPurInv();
 
-    // The supplier of one name, every column of its Creditors row.
-    Recordset Get_Customer_Details(const QString& name);
     // The supplier's received lines still to bill (select_creditor_order),
     // read by position: item, received, billed, GRN number, PO, currency,
     // rate, unit price, VAT code, VAT rate as a fraction.

@@ -2,19 +2,11 @@
 
 namespace orv {
 
-OrderDataClass::OrderDataClass() {
-    Class_Initialize();
-    declareIdBranches(
-        {{QStringLiteral("Customers"), QStringLiteral("SELECT * FROM Customers WHERE CompanyName = ?"),
-          QStringLiteral("CustomerID")},
-         employeesBranch(),
-         {QStringLiteral("Shippers"), QStringLiteral("SELECT * FROM Shippers WHERE CompanyName = ?"),
-          QStringLiteral("ShipperID")}});
-}
-
-Recordset OrderDataClass::Get_Customer_Details(const QString& name) {
-    return read(QStringLiteral("SELECT * FROM Customers WHERE CompanyName = ?"), {Variant(name)});
-}
+OrderDataClass::OrderDataClass()
+    : PartyDataClass(
+          {PartyTable::customers()},
+          {{QStringLiteral("Shippers"), QStringLiteral("SELECT * FROM Shippers WHERE CompanyName = ?"),
+            QStringLiteral("ShipperID")}}) {}
 
 std::vector<FieldInfo> OrderDataClass::orderFields(std::vector<FieldInfo> own) {
     std::vector<FieldInfo> fields{{QStringLiteral("CustomerID"), DataType::Text, 8},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DataClass.h"
+#include "data/PartyDataClass.h"
 
 #include <vector>
 
@@ -10,14 +10,12 @@ namespace orv {
 // write one Orders row, whose OrderID numbers the document, find the customer,
 // employee and shipper by the names the window shows, and read the customer
 // picked.
-class OrderDataClass : public DataClass {
+class OrderDataClass : public PartyDataClass {
 public:
     static inline const QString kFailureText = QStringLiteral("Error Entering Order");
 
     OrderDataClass();
 
-    // The customer of one name, every column of its Customers row.
-    Recordset Get_Customer_Details(const QString& name);
     // Writes the document (newHeader, newLines): its number, or kFailureText
     // with nothing kept.
     QString Send_Order(const Recordset& header, const Recordset& lines) {

@@ -23,7 +23,8 @@ frmSale_Entry::frmSale_Entry(QWidget* parent)
     // The header takes the customer, where the goods went, the terms and the
     // rate as the boxes show them when the invoice is created.
     useParty(new PartyHeader(this, partyReads(QStringLiteral("Customers")),
-                             PartyHeader::RateBox | PartyHeader::CreditBoxes | PartyHeader::BalanceBox,
+                             PartyHeader::RateBox | PartyHeader::CreditBoxes |
+                                 PartyHeader::BalanceBox(balanceRead(&clsSale_Entry::Get_Balance)),
                              {{"CustomerID", KeyHeader::kKey},
                               {"ShipName", KeyHeader::kName},
                               {"ShipAddress", "txtAddress"},

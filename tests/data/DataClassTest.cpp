@@ -1,4 +1,5 @@
 #include "data/DataClass.h"
+#include "data/PartyDataClass.h"
 #include "db/CompanyDatabase.h"
 #include "support/TestBook.h"
 #include "values/DataError.h"
@@ -156,4 +157,36 @@ TEST_F(DataClassTest, ReadsAreDetachedAndAFailedReadClosesTheConnection) {
     EXPECT_FALSE(cls.connectionOpen());
     EXPECT_THROW(cls.lookup(QStringLiteral("SELEC nonsense")), DataError);
     EXPECT_FALSE(cls.connectionOpen());
+}
+
+namespace {
+
+// A receipt's class: it names a customer and a bank.
+class clsReceiptSample : public PartyDataClass {
+public:
+    clsReceiptSample() : PartyDataClass({PartyTable::customers(), PartyTable::banks()}) {}
+};
+
+} // namespace
+
+TEST_F(DataClassTest, PartyReadsFindTheCustomerAndTheBankByTheNamesShown) {
+    addAccount(1200, QStringLiteral("Receivables"));
+    addLocalCustomer(1200, QStringLiteral("Acme Trading"));
+    addAccount(1020, QStringLiteral("Bank account"));
+    addBank(1020, QStringLiteral("OCBC"));
+    clsReceiptSample receipt;
+    EXPECT_EQ(receipt.Get_ID(QStringLiteral("Customers"), QStringLiteral("Acme Trading")),
+              scalar(QStringLiteral("SELECT CustomerID FROM Customers WHERE CompanyName = 'Acme Trading'")));
+    EXPECT_EQ(receipt.Get_ID(QStringLiteral("Bank_T"), QStringLiteral("OCBC")),
+              scalar(QStringLiteral("SELECT Bank_Code_VC FROM Bank_T WHERE Bank_name = 'OCBC'")));
+    EXPECT_EQ(receipt.Get_ID(QStringLiteral("Employees"), QStringLiteral("Tan, Mary")), QStringLiteral("1"));
+    EXPECT_TRUE(receipt.Get_ID(QStringLiteral("Creditors"), QStringLiteral("Acme Trading")).isEmpty())
+        << "a table the class does not name";
+    const Recordset customer = receipt.Get_Customer_Details(QStringLiteral("Acme Trading"));
+    ASSERT_EQ(customer.recordCount(), 1);
+    EXPECT_EQ(RowView(customer, 0).text(QStringLiteral("CompanyName")), QStringLiteral("Acme Trading"));
+    const Recordset bank = receipt.Get_Bank_Details(QStringLiteral("OCBC"));
+    ASSERT_EQ(bank.recordCount(), 1);
+    EXPECT_EQ(RowView(bank, 0).text(QStringLiteral("Bank_Add_VC")), QStringLiteral("1 Raffles Pl"));
+    EXPECT_EQ(receipt.Get_Bank_Details(QStringLiteral("O'Brien")).recordCount(), 0);
 }

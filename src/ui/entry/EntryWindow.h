@@ -349,20 +349,19 @@ protected:
     }
     QString sendOrder() override { return m_data->Send_Order(this->m_header, this->m_lines); }
     // The party reads of the data class over a table of parties: its
-    // Get_Table_Recordset, Get_Customer_Details, Get_ID and, where it has one,
-    // Get_Balance (the first row's outstanding_amt).
-    PartyReads partyReads(const QString& table) {
-        PartyReads reads;
-        static_cast<KeyReads&>(reads) = this->tableReads(
-            table, [this](const QString& name) { return m_data->Get_Customer_Details(name); });
-        if constexpr (requires(Data & d) { d.Get_Balance(QString()); }) {
-            reads.balance = [this](const QString& name) {
-                const Recordset rows = m_data->Get_Balance(name);
-                return rows.recordCount() > 0 ? RowView(rows, 0).value(QStringLiteral("outstanding_amt"))
-                                              : Variant();
-            };
-        }
-        return reads;
+    // Get_Table_Recordset, Get_Customer_Details and Get_ID.
+    KeyReads partyReads(const QString& table) {
+        return this->tableReads(table,
+                                [this](const QString& name) { return m_data->Get_Customer_Details(name); });
+    }
+    // The read of a balance box (PartyHeader::BalanceBox): the first row's
+    // outstanding_amt of the data class's read of a party by name.
+    PartyHeader::BalanceRead balanceRead(Recordset (Data::*read)(const QString& name)) {
+        return [this, read](const QString& name) {
+            const Recordset rows = (m_data.get()->*read)(name);
+            return rows.recordCount() > 0 ? RowView(rows, 0).value(QStringLiteral("outstanding_amt"))
+                                          : Variant();
+        };
     }
 
     std::unique_ptr<Data> m_data;

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <stdexcept>
 
 namespace orv {
 
@@ -29,20 +30,28 @@ KeyHeaderDef partyDef(int boxes, std::vector<HeaderCopy> copies) {
 
 } // namespace
 
-PartyHeader::PartyHeader(QWidget* window, PartyReads reads, int boxes, std::vector<HeaderCopy> copies)
-    : KeyHeader(window, partyDef(boxes, std::move(copies)), reads), cboCompany(list()),
+PartyHeader::Boxes PartyHeader::BalanceBoxNeedsItsRead::operator()(BalanceRead read) const {
+    if (!read)
+        throw std::invalid_argument("a balance box needs the read that fills it");
+    Boxes boxes;
+    boxes.balance = std::move(read);
+    return boxes;
+}
+
+PartyHeader::PartyHeader(QWidget* window, KeyReads reads, Boxes boxes, std::vector<HeaderCopy> copies)
+    : KeyHeader(window, partyDef(boxes.flags, std::move(copies)), std::move(reads)), cboCompany(list()),
       txtAddress(box(QStringLiteral("txtAddress"))), txtCity(box(QStringLiteral("txtCity"))),
       txtRegion(box(QStringLiteral("txtRegion"))), txtCountry(box(QStringLiteral("txtCountry"))),
       txtPostal(box(QStringLiteral("txtPostal"))), txtPhone(box(QStringLiteral("txtPhone"))),
       cboCreditor(makeControl<QLineEdit>(window, QStringLiteral("cboCreditor"))),
       txtCurType(box(QStringLiteral("txtCurType"))), txtCreditTerm(box(QStringLiteral("txtCreditTerm"))),
-      txtCreditLimit(box(QStringLiteral("txtCreditLimit"))), m_balanceRead(std::move(reads.balance)) {
+      txtCreditLimit(box(QStringLiteral("txtCreditLimit"))), m_balanceRead(std::move(boxes.balance)) {
     cboCreditor->setReadOnly(true);
-    if (boxes & RateBox)
+    if (boxes.flags & RateBox)
         txtCurRate = makeControl<QLineEdit>(window, QStringLiteral("txtCurRate"));
-    else if (boxes & PaymentRateBox)
+    else if (boxes.flags & PaymentRateBox)
         txtPymntRate = makeControl<QLineEdit>(window, QStringLiteral("txtPymntRate"));
-    if (boxes & BalanceBox)
+    if (m_balanceRead)
         txtbalance = makeControl<QLineEdit>(window, QStringLiteral("txtbalance"));
 }
 
@@ -64,7 +73,7 @@ void PartyHeader::showRecord(const RowView& record) {
         rate->setText(foreign ? QString() : QStringLiteral("1"));
         rate->setEnabled(foreign);
     }
-    if (txtbalance && m_balanceRead) {
+    if (txtbalance) {
         m_balance = m_balanceRead(cboCompany->currentText());
         const QString balance = m_balance.isBlank() ? QString() : m_balance.toString().trimmed();
         txtbalance->setText(balance.isEmpty() ? QStringLiteral("0") : balance);

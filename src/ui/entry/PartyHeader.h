@@ -7,12 +7,6 @@
 
 namespace orv {
 
-// How a party header reads its parties: a key header's reads and, where the
-// window shows it, the party's outstanding balance.
-struct PartyReads : KeyReads {
-    std::function<Variant(const QString& name)> balance; // empty: no balance box
-};
-
 // The party of a document, a key header over the customers or suppliers by
 // CompanyName: the chosen party's address, its currency kind (FOREIGN when
 // its Forex, trimmed, is 1, else LOCAL) and the document's rate box, which
@@ -33,12 +27,33 @@ public:
         {"RateTooLarge", "Currency rate may be at most 1,000,000"},
     });
 
+    // The party's outstanding balance, read by its name when it is chosen.
+    using BalanceRead = std::function<Variant(const QString& name)>;
     // The optional boxes: the rate box under one of its two names, the
-    // credit term and limit, the balance.
-    enum Box { RateBox = 1, CreditBoxes = 2, BalanceBox = 4, PaymentRateBox = 8 };
+    // credit term and limit.
+    enum Box { RateBox = 1, CreditBoxes = 2, PaymentRateBox = 8 };
+    // The optional boxes a header has, and the read of its balance box where
+    // it has one; the boxes above convert (RateBox | CreditBoxes).
+    struct Boxes {
+        Boxes(int chosen = 0) : flags(chosen) {}
+        int flags;
+        BalanceRead balance;
+        friend Boxes operator|(int more, Boxes boxes) {
+            boxes.flags |= more;
+            return boxes;
+        }
+    };
+    // The balance box comes only with the read that fills it: BalanceBox(read),
+    // alone or after the other boxes (RateBox | BalanceBox(read)). Without
+    // its read it is no box, so a window that shows a balance cannot be built
+    // without reading it.
+    struct BalanceBoxNeedsItsRead {
+        Boxes operator()(BalanceRead read) const;
+    };
+    static constexpr BalanceBoxNeedsItsRead BalanceBox{};
 
     // copies: the header fields the post fills from the party (HeaderCopy).
-    PartyHeader(QWidget* window, PartyReads reads, int boxes, std::vector<HeaderCopy> copies = {});
+    PartyHeader(QWidget* window, KeyReads reads, Boxes boxes, std::vector<HeaderCopy> copies = {});
 
     QComboBox* cboCompany;
     QLineEdit* txtAddress;
@@ -79,7 +94,7 @@ protected:
     bool copiedValue(const QString& from, Variant* value) const override;
 
 private:
-    std::function<Variant(const QString&)> m_balanceRead;
+    BalanceRead m_balanceRead;
     Variant m_balance; // as read at the pick
 };
 

@@ -37,17 +37,17 @@ public:
     QWidget* frame;
 
     HeaderWindow() {
-        PartyReads reads;
-        static_cast<KeyReads&>(reads) = tableReads(QStringLiteral("Customers"), [](const QString& name) {
+        const KeyReads reads = tableReads(QStringLiteral("Customers"), [](const QString& name) {
             return book->Get_Customer_Details(QStringLiteral("Customers"), name);
         });
-        reads.balance = [](const QString& name) { return book->balanceOf(name); };
-        useParty(new PartyHeader(this, reads,
-                                 PartyHeader::RateBox | PartyHeader::CreditBoxes | PartyHeader::BalanceBox,
-                                 {{QStringLiteral("CustomerID"), KeyHeader::kKey},
-                                  {QStringLiteral("ShipName"), KeyHeader::kName},
-                                  {QStringLiteral("credit_limit"), QStringLiteral("credit_limit")},
-                                  {QStringLiteral("Cur_Rate"), QStringLiteral("txtCurRate")}}));
+        useParty(new PartyHeader(
+            this, reads,
+            PartyHeader::RateBox | PartyHeader::CreditBoxes |
+                PartyHeader::BalanceBox([](const QString& name) { return book->balanceOf(name); }),
+            {{QStringLiteral("CustomerID"), KeyHeader::kKey},
+             {QStringLiteral("ShipName"), KeyHeader::kName},
+             {QStringLiteral("credit_limit"), QStringLiteral("credit_limit")},
+             {QStringLiteral("Cur_Rate"), QStringLiteral("txtCurRate")}}));
         ship = useKeyHeader(new KeyHeader(this,
                                           {QStringLiteral("cboShipVia"),
                                            QStringLiteral("Shippers"),

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 
 using namespace orv;
 using namespace orv::test;
@@ -25,17 +26,19 @@ protected:
         };
     }
 
-    PartyHeader* make(int boxes) {
-        PartyReads reads;
+    PartyHeader* make(int boxes, bool withBalance = false) {
+        KeyReads reads;
         reads.list = [this] { return book.Get_Table_Recordset(QStringLiteral("Customers")); };
         reads.details = [this](const QString& name) {
             return book.Get_Customer_Details(QStringLiteral("Customers"), name);
         };
         reads.id = [this](const QString& name) { return book.Get_ID(QStringLiteral("Customers"), name); };
-        if (boxes & PartyHeader::BalanceBox)
-            reads.balance = [this](const QString& name) { return book.balanceOf(name); };
+        PartyHeader::Boxes declared = boxes;
+        if (withBalance)
+            declared =
+                boxes | PartyHeader::BalanceBox([this](const QString& name) { return book.balanceOf(name); });
         host = std::make_unique<QWidget>();
-        auto* header = new PartyHeader(host.get(), std::move(reads), boxes);
+        auto* header = new PartyHeader(host.get(), std::move(reads), declared);
         header->fillList();
         return header;
     }
@@ -76,7 +79,8 @@ TEST_F(PartyHeaderTest, TheKindOfAPartySetsTheRateBox) {
 }
 
 TEST_F(PartyHeaderTest, CreditAndBalanceAreReadWithThePartyAndAMissingBalanceIsZero) {
-    auto header = make(PartyHeader::RateBox | PartyHeader::CreditBoxes | PartyHeader::BalanceBox);
+    EXPECT_THROW(PartyHeader::BalanceBox({}), std::invalid_argument) << "no balance box without its read";
+    auto header = make(PartyHeader::RateBox | PartyHeader::CreditBoxes, true);
     choose(*header, QStringLiteral("Harbour Supplies"));
     EXPECT_EQ(header->txtCreditTerm->text(), QStringLiteral("30"));
     EXPECT_EQ(header->txtCreditLimit->text(), QStringLiteral("1000"));
