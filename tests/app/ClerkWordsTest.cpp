@@ -137,7 +137,7 @@ TEST_F(ClerkWordsTest, EveryBadCellOfTheEntryWindowsNamesItsLineAndColumn) {
     });
     feedEntryWindow<frmStkAdj>([](frmStkAdj& w) {
         w.cboCompany->setCurrentIndex(0);
-        w.cboCompany_Click();
+        w.cboCompany->activated(0);
     });
     feedEntryWindow<frmDO_Entry>([](frmDO_Entry&) {});
     ASSERT_EQ(deliver({{"A100", 2}}), QStringLiteral("1"));

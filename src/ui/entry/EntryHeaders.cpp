@@ -15,8 +15,7 @@ namespace orv {
 KeyHeader* EntryWindow::useKeyHeader(KeyHeader* header, bool startsDocument) {
     m_keyHeaders.push_back(header);
     if (startsDocument) {
-        m_starting = header;
-        onChoice(header->list(), [this] { cboCompany_Click(); });
+        onChoice(header->list(), [this, header] { startDocument(header); });
     } else {
         onChoice(header->list(), [header] { header->load(); });
     }
@@ -43,9 +42,8 @@ KeyReads EntryWindow::tableReads(const QString& table, std::function<Recordset(c
     return reads;
 }
 
-void EntryWindow::cboCompany_Click() {
-    if (m_starting)
-        m_starting->load();
+void EntryWindow::startDocument(KeyHeader* chosen) {
+    chosen->load();
     cmdNew_Click();
 }
 

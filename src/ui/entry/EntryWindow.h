@@ -95,9 +95,10 @@ public:
     void dgrOrderDetails_DragDrop();
     void cmdNew_Click();
     void cmdSend_Click();
-    // The clerk chose a party (or the key header that starts documents): its
-    // record is read and a new document starts.
-    virtual void cboCompany_Click();
+    // The clerk chose a record in a header that starts documents (the party,
+    // a bank, ...): that header reads its record and a new document starts;
+    // every other header keeps the record it shows.
+    virtual void startDocument(KeyHeader* chosen);
 
 protected:
     // The line grid's look: column widths in twips (0 keeps the grid's
@@ -253,11 +254,12 @@ protected:
     void setEditing(bool editing);
     // Takes the party header the window composes: its list is filled at load,
     // read again when the books changed, and choosing a party starts a new
-    // document (cboCompany_Click).
+    // document (startDocument).
     void useParty(PartyHeader* header);
     // Takes a key header the window declares, filled and read again as the
-    // party's; with startsDocument, choosing a record starts a new document.
-    // The post copies the header fields the header declares.
+    // party's; with startsDocument, choosing a record starts a new document
+    // (several headers may). The post copies the header fields the header
+    // declares.
     KeyHeader* useKeyHeader(KeyHeader* header, bool startsDocument = false);
     // A list of a table's records by CompanyName (a key header without
     // boxes) whose key the post copies into a header field; an empty table
@@ -327,7 +329,6 @@ private:
 
     std::vector<std::pair<QDateEdit*, int>> m_datePickers; // a picker and its days from today
     std::vector<KeyHeader*> m_keyHeaders;                  // the party first, where there is one
-    KeyHeader* m_starting = nullptr;                       // the header whose choice starts a document
     QString m_employeeKey;                                 // found by the employee check of this post
     std::optional<QuantityLines> m_quantityLines;          // the window's kind of lines, where declared
 };

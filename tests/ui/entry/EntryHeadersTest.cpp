@@ -1,6 +1,7 @@
 // The headers of the entry frame on a small sales window: a customer (the
 // party header with rate, credit and balance) and a shipper (a key header)
-// side by side, the employee, and what the post copies from them.
+// side by side, the employee, and what the post copies from them; and two
+// headers that both start a document.
 #include "TestEntryWindow.h"
 #include "support/gui/EntryGestures.h"
 #include "support/gui/UiTest.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 using namespace orv;
 using namespace orv::test;
@@ -239,4 +241,87 @@ TEST_F(EntryHeadersTest, AListOfFixedEntriesIsAKeyHeaderWhoseEntriesAreTheirOwnK
     period.load();
     EXPECT_FALSE(runChecks(period.checks(QStringLiteral("Select a period"))));
     EXPECT_EQ(ui.lastText(), QStringLiteral("Select a period"));
+}
+
+namespace {
+
+// The banks of a receipt: code, name, address; only those of the name given.
+Recordset bankRows(const QString& only = {}) {
+    std::vector<std::vector<Variant>> rows;
+    for (const auto& [code, name, address] :
+         {std::tuple{"B1", "Quay Bank", "1 Quay"}, {"B2", "Hill Bank", "2 Hill"}})
+        if (only.isEmpty() || only == QLatin1String(name))
+            rows.push_back({Variant(QString::fromLatin1(code)), Variant(QString::fromLatin1(name)),
+                            Variant(QString::fromLatin1(address))});
+    return Recordset::detached({{QStringLiteral("Bank_Code_VC"), DataType::Text, 10},
+                                {QStringLiteral("Bank_name"), DataType::Text, 40},
+                                {QStringLiteral("Bank_Add_VC"), DataType::Text, 60}},
+                               std::move(rows));
+}
+
+// A receipt's window: the customer and the bank both start a document.
+class TwoStartsWindow : public TestEntryWindow {
+public:
+    KeyHeader* bank;
+
+    TwoStartsWindow() {
+        useParty(new PartyHeader(this,
+                                 tableReads(QStringLiteral("Customers"),
+                                            [](const QString& name) {
+                                                return book->Get_Customer_Details(QStringLiteral("Customers"),
+                                                                                  name);
+                                            }),
+                                 0, {{QStringLiteral("CustomerID"), KeyHeader::kKey}}));
+        bank = useKeyHeader(
+            new KeyHeader(this,
+                          {QStringLiteral("cboBank"),
+                           QStringLiteral("Bank_T"),
+                           QStringLiteral("Bank_name"),
+                           {{QStringLiteral("txtBank_Add_VC"), QStringLiteral("Bank_Add_VC")}},
+                           {{QStringLiteral("Bank_Code"), KeyHeader::kKey}}},
+                          {[] { return bankRows(); }, [](const QString& name) { return bankRows(name); },
+                           [](const QString& name) {
+                               const Recordset found = bankRows(name);
+                               return found.recordCount() ? found.valueAt(0, 0).toString() : QString();
+                           }}),
+            true);
+    }
+
+protected:
+    Recordset newHeader() override {
+        return buildRecord({{QStringLiteral("EmployeeID"), DataType::BigInt},
+                            {QStringLiteral("OrderDate"), DataType::Date},
+                            {QStringLiteral("CustomerID"), DataType::Text, 8},
+                            {QStringLiteral("Bank_Code"), DataType::Text, 10}},
+                           true);
+    }
+};
+
+using TwoStartingHeadersTest = UiTest;
+
+} // namespace
+
+TEST_F(TwoStartingHeadersTest, EachStartsADocumentWithItsOwnRecordAndTheOtherKeepsItsRecord) {
+    FakeEntryData book;
+    TestEntryWindow::book = &book;
+    TwoStartsWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.load();
+    const auto choose = [](QComboBox* list, const QString& name) {
+        list->setCurrentIndex(list->findText(name));
+        emit list->activated(list->currentIndex());
+    };
+    choose(window.party->cboCompany, QStringLiteral("Pacific Traders"));
+    window.cboEmployee->setCurrentIndex(0);
+    test::dropPickRow(window, 0);
+    choose(window.bank->list(), QStringLiteral("Hill Bank"));
+    EXPECT_EQ(window.lines().recordCount(), 0) << "the bank starts a new document too";
+    EXPECT_EQ(window.bank->box(QStringLiteral("txtBank_Add_VC"))->text(), QStringLiteral("2 Hill"));
+    EXPECT_EQ(window.party->txtCity->text(), QStringLiteral("Auckland")) << "the party keeps its record";
+
+    test::dropPickRow(window, 1);
+    window.cmdSend->click();
+    ASSERT_EQ(book.postings.size(), 1u);
+    EXPECT_EQ(window.header().value(QStringLiteral("CustomerID")).toString(), QStringLiteral("C2"));
+    EXPECT_EQ(window.header().value(QStringLiteral("Bank_Code")).toString(), QStringLiteral("B2"));
 }
