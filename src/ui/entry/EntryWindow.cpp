@@ -130,12 +130,16 @@ void EntryWindow::bindLines() {
 
 // --- period boxes --------------------------------------------------------
 
+void EntryWindow::makePeriodBoxes() {
+    txtMonth = makeControl<QLineEdit>(this, QStringLiteral("txtMonth"));
+    txtYear = makeControl<QLineEdit>(this, QStringLiteral("txtYear"));
+}
+
 void EntryWindow::usePeriodBoxes() {
     if (txtMonth) {
         return;
     }
-    txtMonth = makeControl<QLineEdit>(this, QStringLiteral("txtMonth"));
-    txtYear = makeControl<QLineEdit>(this, QStringLiteral("txtYear"));
+    makePeriodBoxes();
     txtMonth->setReadOnly(true);
     txtYear->setReadOnly(true);
     // The boxes follow every change of the picker's date, so a dropped line
@@ -148,6 +152,26 @@ void EntryWindow::usePeriodBoxes() {
             txtMonth->setText(month);
         }
     });
+}
+
+void EntryWindow::useTypedPeriodBoxes(const QString& yearMessage, const QString& monthMessage) {
+    if (txtMonth) {
+        return;
+    }
+    // The load sets the boxes once, from the picker's first date.
+    makePeriodBoxes();
+    const auto outside = [](QLineEdit* box, int lowest, int highest) {
+        return [box, lowest, highest] {
+            try {
+                const std::int64_t number = Variant(box->text()).toInt64();
+                return number < lowest || number > highest;
+            } catch (const DataError&) {
+                return true;
+            }
+        };
+    };
+    m_periodChecks = {Check::when(outside(txtYear, 1900, 2999), yearMessage, txtYear).selectingText(),
+                      Check::when(outside(txtMonth, 1, 12), monthMessage, txtMonth).selectingText()};
 }
 
 void EntryWindow::setPeriodFromPicker() {
@@ -398,7 +422,7 @@ void EntryWindow::cmdNew_Click() {
 void EntryWindow::cmdSend_Click() {
     m_employeeKey.clear();
     if (!runChecks(postChecks()) || (m_employeeKey.isEmpty() && !runChecks(employeeChecks())) ||
-        !runChecks(figureChecks())) {
+        !runChecks(m_periodChecks) || !runChecks(figureChecks())) {
         return;
     }
     UiServices& ui = UiServices::current();

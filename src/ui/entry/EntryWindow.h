@@ -249,6 +249,13 @@ protected:
     Check linesInOneYear(const QString& dateField, const QString& message);
     // Creates txtMonth and txtYear, which show the period of dtpOrder.
     void usePeriodBoxes();
+    // Creates txtMonth and txtYear for the clerk to type into: they take the
+    // month and year of the day at load and then hold what is typed; the
+    // picker leaves them be. The post refuses, after the window's checks and
+    // the employee's, a year box without a whole number from 1900 to 2999
+    // (yearMessage) and a month box without one from 1 to 12 (monthMessage),
+    // each with the focus on the box and its text selected.
+    void useTypedPeriodBoxes(const QString& yearMessage, const QString& monthMessage);
     // The document can be changed and posted (after load and New) or not
     // (after a successful posting).
     void setEditing(bool editing);
@@ -317,6 +324,7 @@ private:
     void fillEmployees(bool quiet = false);
     void fillKeyHeaders();
     void copyHeaders();
+    void makePeriodBoxes();
     void setPeriodFromPicker();
     bool isDuplicate() const;
     // The sum of every line's figures; with `showing`, each line's warnings
@@ -331,6 +339,7 @@ private:
     std::vector<KeyHeader*> m_keyHeaders;                  // the party first, where there is one
     QString m_employeeKey;                                 // found by the employee check of this post
     std::optional<QuantityLines> m_quantityLines;          // the window's kind of lines, where declared
+    CheckList m_periodChecks;                              // of the typed period boxes
 };
 
 // An entry window whose data class serves the frame directly: the class's

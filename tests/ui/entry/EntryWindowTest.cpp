@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 using namespace orv;
 using namespace orv::test;
@@ -325,6 +326,44 @@ TEST_F(EntryWindowTest, PeriodBoxesFollowThePicker) {
     window->txtMonth->setText(QStringLiteral("3"));
     EXPECT_EQ(window->txtMonth->text(), QStringLiteral("11"));
     EXPECT_TRUE(window->txtMonth->isReadOnly());
+}
+
+TEST_F(EntryWindowTest, TypedPeriodBoxesAreSetAtLoadOnlyAndAPostNeedsAWholeYearAndMonth) {
+    TestEntryWindow typed(TestEntryWindow::Period::Typed);
+    typed.setAttribute(Qt::WA_DeleteOnClose, false);
+    typed.load();
+    typed.show();
+    EXPECT_EQ(typed.txtMonth->text(), QString::number(orv::today().month()));
+    EXPECT_EQ(typed.txtYear->text(), QString::number(orv::today().year()));
+    typed.dtpOrder->setDate(orv::today().addMonths(-3));
+    EXPECT_EQ(typed.txtMonth->text(), QString::number(orv::today().month())) << "the picker leaves them be";
+
+    dropPickRow(typed, 0);
+    typed.txtYear->setText(QStringLiteral("1899"));
+    typed.cmdSend->click();
+    EXPECT_EQ(ui.lastText(), TestEntryWindow::kSpecifyEmployee) << "after the window's checks";
+    typed.cboEmployee->setCurrentIndex(0);
+    const std::vector<std::tuple<const char*, const char*, QString, QLineEdit*>> refused{
+        {"1899", "5", TestEntryWindow::kYearInvalid, typed.txtYear},
+        {"3000", "5", TestEntryWindow::kYearInvalid, typed.txtYear},
+        {"20x1", "5", TestEntryWindow::kYearInvalid, typed.txtYear},
+        {"2011", "0", TestEntryWindow::kMonthInvalid, typed.txtMonth},
+        {"2011", "13", TestEntryWindow::kMonthInvalid, typed.txtMonth},
+        {"2011", "5.5", TestEntryWindow::kMonthInvalid, typed.txtMonth},
+        {"2011", "", TestEntryWindow::kMonthInvalid, typed.txtMonth}};
+    for (const auto& [year, month, message, box] : refused) {
+        typed.txtYear->setText(QString::fromLatin1(year));
+        typed.txtMonth->setText(QString::fromLatin1(month));
+        typed.cmdSend->click();
+        EXPECT_EQ(ui.lastText(), message) << year << "/" << month;
+        EXPECT_EQ(typed.focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), box->text());
+    }
+    EXPECT_TRUE(book.postings.empty());
+    typed.txtYear->setText(QStringLiteral("2999"));
+    typed.txtMonth->setText(QStringLiteral("12"));
+    typed.cmdSend->click();
+    EXPECT_EQ(book.postings.size(), 1u);
 }
 
 } // namespace

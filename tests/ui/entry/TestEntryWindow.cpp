@@ -11,9 +11,12 @@
 
 namespace orv::test {
 
-TestEntryWindow::TestEntryWindow() {
+TestEntryWindow::TestEntryWindow(Period period) {
     setWindowTitle(QStringLiteral("Stock Order"));
-    usePeriodBoxes();
+    if (period == Period::Typed)
+        useTypedPeriodBoxes(kYearInvalid, kMonthInvalid);
+    else
+        usePeriodBoxes();
     cmdNew->setText(QStringLiteral("NEW ORDER"));
     cmdSend->setText(QStringLiteral("POST"));
     auto* grid = new QGridLayout(this);

@@ -25,7 +25,12 @@ public:
     // How many times a window of this type ran its load procedure.
     static inline int loads = 0;
 
-    TestEntryWindow();
+    static inline const QString kYearInvalid = QStringLiteral("Enter the Year from 1900 to 2999");
+    static inline const QString kMonthInvalid = QStringLiteral("Enter the Period from 1 to 12");
+
+    // The period boxes follow the picker, or the clerk types into them.
+    enum class Period { FollowsPicker, Typed };
+    explicit TestEntryWindow(Period period = Period::FollowsPicker);
 
 protected:
     void Form_Load() override;
