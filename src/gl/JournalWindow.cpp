@@ -1,16 +1,10 @@
 #include "JournalWindow.h"
 
-#include "uicore/Controls.h"
 #include "uicore/UiServices.h"
 #include "values/Money.h"
 
-#include <QComboBox>
 #include <QDateEdit>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -19,47 +13,25 @@ namespace orv {
 
 namespace {
 
-QLabel* caption(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = makeControl<QLabel>(parent, name);
-    label->setText(text);
-    return label;
-}
-
 bool blank(const Variant& v) {
     return v.isBlank() || v.toString().isEmpty();
 }
 
 } // namespace
 
-JournalWindow::JournalWindow(Look look, QWidget* parent)
-    : EntryWindow(parent), Label8(caption(this, QStringLiteral("Label8"), look.pickGrid)),
-      Label17(caption(this, QStringLiteral("Label17"), qtext(kJournalText["Label17"]))),
-      Label9(caption(this, QStringLiteral("Label9"), look.lineGrid)),
-      Label2(caption(this, QStringLiteral("Label2"), qtext(kJournalText["Label2"]))),
-      Label1(caption(this, QStringLiteral("Label1"), qtext(kJournalText["Label1"]))),
-      Label11(caption(this, QStringLiteral("Label11"), qtext(kJournalText["Label11"]))),
-      Label14(caption(this, QStringLiteral("Label14"), qtext(kJournalText["Label14"]))),
-      Label13(caption(this, QStringLiteral("Label13"), qtext(kJournalText["Label13"]))),
-      m_look(std::move(look)) {
-    setWindowTitle(m_look.window);
+JournalWindow::JournalWindow(Look look, QWidget* parent) : EntryWindow(parent), m_look(std::move(look)) {
     usePeriodBoxes();
     txtOrderID->setReadOnly(true);
     // A journal's total shows "$ 0.00" from the start.
     txtSubTotal->setText(qtext(kSharedText["NoTotal"]));
-    cmdNew->setText(qtext(kJournalText["cmdNew"]));
-    cmdSend->setText(qtext(kJournalText["cmdSend"]));
-    layOut();
-}
-
-void JournalWindow::layOut() {
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(rowOf({Label8, Image1}, {Label17, txtOrderID}));
-    page->addWidget(hfgProducts, 1);
-    page->addLayout(rowOf({Label9}, {Label2, txtMonth, Label1, txtYear}));
-    page->addWidget(dgrOrderDetails, 1);
-    page->addLayout(rowOf({Label11, dtpOrder}, {Label14, txtSubTotal}));
-    page->addLayout(rowOf({Label13, cboEmployee, cmdNew, cmdSend}));
-    resize(760, 560);
+    layOut({m_look.texts, kJournalText.entries},
+           {{"Label8 Image1 | Label17 txtOrderID"},
+            {"hfgProducts"},
+            {"Label9 | Label2 txtMonth Label1 txtYear"},
+            {"dgrOrderDetails"},
+            {"Label11 dtpOrder | Label14 txtSubTotal"},
+            {"Label13 cboEmployee cmdNew cmdSend"}},
+           {760, 560});
 }
 
 void JournalWindow::fillJournalLine(Recordset& lines, const Variant& amount) {

@@ -3,8 +3,6 @@
 #include "ui/entry/EntryWindow.h"
 #include "uicore/TextTable.h"
 
-class QLabel;
-
 namespace orv {
 
 // What the journal and the retained-earnings windows share: the layout with
@@ -35,35 +33,22 @@ public:
         {"OneYear", "All lines of a journal must fall in one year: post each year's lines separately"},
     });
 
-    QLabel* Label8;  // over the pick grid
-    QLabel* Label17; // "Journal No :"
-    QLabel* Label9;  // over the line grid
-    QLabel* Label2;  // "Period :"
-    QLabel* Label1;  // "Year :"
-    QLabel* Label11; // "Entry Date"
-    QLabel* Label14; // "Total :"
-    QLabel* Label13; // "Employee"
-
 protected:
-    // What differs between the journal windows on the screen: the captions
-    // and employee messages from the window's text table, and the widths.
+    // What differs between the journal windows on the screen: the window's
+    // text table (its Caption, the grids' captions Label8 and Label9 and the
+    // employee messages) and the widths.
     struct Look {
-        QString window;
-        QString pickGrid;
-        QString lineGrid;
+        std::span<const PinnedText> texts;
         QString specifyEmployee;
         QString noEmployee;
         std::vector<int> lineWidths;
         std::vector<int> pickWidths;
         std::vector<int> copied; // the pick grid's columns a dropped line copies
     };
-    // The look from a window's text table (its Caption, Label8, Label9,
-    // SpecifyEmployee and NoEmployee).
     template <const auto& Texts>
     static Look lookOf(std::vector<int> lineWidths, std::vector<int> pickWidths, std::vector<int> copied) {
-        return {qtext(Texts["Caption"]),         qtext(Texts["Label8"]),     qtext(Texts["Label9"]),
-                qtext(Texts["SpecifyEmployee"]), qtext(Texts["NoEmployee"]), std::move(lineWidths),
-                std::move(pickWidths),           std::move(copied)};
+        return {Texts.entries,         qtext(Texts["SpecifyEmployee"]), qtext(Texts["NoEmployee"]),
+                std::move(lineWidths), std::move(pickWidths),           std::move(copied)};
     }
     JournalWindow(Look look, QWidget* parent);
 
@@ -97,7 +82,6 @@ protected:
     Currency linesTotal() const;
 
 private:
-    void layOut();
     Look m_look;
 };
 

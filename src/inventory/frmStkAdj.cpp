@@ -1,11 +1,5 @@
 #include "frmStkAdj.h"
 
-#include "uicore/Controls.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 namespace orv {
 
 frmStkAdj::frmStkAdj(QWidget* parent)
@@ -24,27 +18,19 @@ frmStkAdj::frmStkAdj(QWidget* parent)
                {}}),
           true)),
       cboCompany(sets->list()), txtAcctset(sets->box(QStringLiteral("txtAcctset"))),
-      txtStock(sets->box(QStringLiteral("txtStock"))), txtCosting(sets->box(QStringLiteral("txtCosting"))),
-      Label8(makeControl<QLabel>(this, QStringLiteral("Label8"))),
-      Label9(makeControl<QLabel>(this, QStringLiteral("Label9"))) {
-    layOut();
-    applyCaptions(this, kText);
+      txtStock(sets->box(QStringLiteral("txtStock"))), txtCosting(sets->box(QStringLiteral("txtCosting"))) {
+    layOut(kText,
+           {{"Frame1: cboCompany / txtAcctset / txtStock / txtCosting"},
+            {"Label8 Image1"},
+            {"hfgProducts"},
+            {"Label9"},
+            {"dgrOrderDetails"},
+            {"dtpOrder cboEmployee | txtSubTotal"},
+            {"cmdNew cmdSend | txtOrderID"}},
+           {760, 600});
 }
 
 frmStkAdj::~frmStkAdj() = default;
-
-void frmStkAdj::layOut() {
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(sets->layOut(kText, QStringLiteral("Frame1")));
-    page->addLayout(rowOf({Label8, Image1}));
-    page->addWidget(hfgProducts, 1);
-    page->addWidget(Label9);
-    page->addWidget(dgrOrderDetails, 1);
-    page->addLayout(rowOf({dtpOrder, new QLabel(qtext(kText["cboEmployee"]), this), cboEmployee},
-                          {new QLabel(qtext(kText["txtSubTotal"]), this), txtSubTotal}));
-    page->addLayout(rowOf({cmdNew, cmdSend}, {new QLabel(qtext(kText["txtOrderID"]), this), txtOrderID}));
-    resize(760, 600);
-}
 
 // --- post ------------------------------------------------------------------------
 

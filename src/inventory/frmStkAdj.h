@@ -4,8 +4,6 @@
 #include "ui/entry/EntryWindow.h"
 #include "uicore/TextTable.h"
 
-class QLabel;
-
 namespace orv {
 
 // "Stock Adjustment": the clerk chooses an account set, drags the stock rows
@@ -54,8 +52,6 @@ public:
     QLineEdit* txtAcctset;
     QLineEdit* txtStock;
     QLineEdit* txtCosting;
-    QLabel* Label8; // over the pick grid
-    QLabel* Label9; // over the line grid
 
 protected:
     LineLook lineLook() const override { return {{800, 1000, 800, 1000, 1000}, {0, 1, 4}}; }
@@ -87,7 +83,6 @@ protected:
     QString employeeMessage() const override { return qtext(kText["SpecifyEmployee"]); }
 
 private:
-    void layOut();
     // What the line's stock row holds now, as the pick grid offered it.
     std::int64_t offeredQuantity(const QString& docId) const;
     // The first line counting a stock row down before that row's goods were

@@ -3,11 +3,6 @@
 #include "uicore/Controls.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace orv {
 
@@ -22,36 +17,17 @@ frmPurInv::frmPurInv(QWidget* parent)
     // No rate box: each line is billed at the rate its goods came in at.
     useParty(new PartyHeader(this, partyReads(QStringLiteral("Creditors")), 0,
                              {{QStringLiteral("CustomerID"), KeyHeader::kKey}}));
-    layOut();
-    applyCaptions(this, kText);
+    layOut(kText,
+           {{"Frame1: cboCompany txtinvno cboCreditor / txtAddress txtCity txtRegion txtCurType / "
+             "txtCountry txtPostal txtPhone"},
+            {"| txtOrderID"},
+            {"hfgProducts Image1"},
+            {"dgrOrderDetails"},
+            {"dtpOrder / cboEmployee / cmdNew cmdSend", "|", "txtSubTotal / txtVAT / txtNett"}},
+           {900, 680});
 }
 
 frmPurInv::~frmPurInv() = default;
-
-void frmPurInv::layOut() {
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(party->layOut(kText, QStringLiteral("Frame1")));
-    party->form()->insertRow(1, qtext(kText["txtinvno"]), txtinvno);
-    page->addLayout(rowOf({}, {new QLabel(qtext(kText["txtOrderID"]), this), txtOrderID}));
-    page->addLayout(rowOf({new QLabel(qtext(kText["hfgProducts"]), this), Image1}));
-    page->addWidget(hfgProducts, 1);
-    page->addWidget(new QLabel(qtext(kText["dgrOrderDetails"]), this));
-    page->addWidget(dgrOrderDetails, 1);
-    auto* left = new QFormLayout;
-    left->addRow(qtext(kText["dtpOrder"]), dtpOrder);
-    left->addRow(qtext(kText["cboEmployee"]), cboEmployee);
-    left->addRow(cmdNew, cmdSend);
-    auto* right = new QFormLayout;
-    right->addRow(qtext(kText["txtSubTotal"]), txtSubTotal);
-    right->addRow(qtext(kText["txtVAT"]), txtVAT);
-    right->addRow(qtext(kText["txtNett"]), txtNett);
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(left);
-    bottom->addStretch();
-    bottom->addLayout(right);
-    page->addLayout(bottom);
-    resize(900, 680);
-}
 
 // --- picks and lines ---------------------------------------------------------
 

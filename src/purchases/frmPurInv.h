@@ -69,9 +69,6 @@ protected:
     QString postedMessage() const override { return qtext(kText["Posted"]); }
     void afterPost(bool posted) override;
     QString employeeMessage() const override { return qtext(kText["SpecifyEmployee"]); }
-
-private:
-    void layOut();
 };
 
 } // namespace orv

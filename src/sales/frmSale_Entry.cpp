@@ -4,12 +4,7 @@
 #include "uicore/UiServices.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace orv {
 
@@ -40,42 +35,19 @@ frmSale_Entry::frmSale_Entry(QWidget* parent)
                            QStringLiteral("ShipVia"), qtext(kText["NoShippers"]));
     cboShipVia = shippers->list();
     dtpRequired = useDatePicker(QStringLiteral("dtpRequired"), 7);
-    for (QLineEdit* total : {txtSubTotal, txtVAT, txtNett})
-        total->setAlignment(Qt::AlignRight);
     // "EXIT" ends the program at once, as the main menu's button does.
     onClick(Command1, [] { UiServices::current().endProgram(); });
-    layOut();
-    applyCaptions(this, kText);
+    layOut(kText,
+           {{"Frame1: cboCompany / txtAddress / txtCity / txtRegion / txtCountry / txtPostal / txtPhone / "
+             "cboCreditor / txtCurType / txtCurRate / txtCreditTerm / txtCreditLimit"},
+            {"hfgProducts Image1 | txtOrderID"},
+            {"dgrOrderDetails | txtbalance"},
+            {"cboShipVia dtpRequired / dtpOrder cboEmployee", "|", ">txtSubTotal / >txtVAT / >txtNett"},
+            {"cmdNew cmdSend Command1"}},
+           {900, 820});
 }
 
 frmSale_Entry::~frmSale_Entry() = default;
-
-void frmSale_Entry::layOut() {
-    const auto label = [this](QWidget* box) { return new QLabel(kText.textOf(box->objectName()), this); };
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(party->layOut(kText, QStringLiteral("Frame1"), {party->txtbalance}));
-    page->addLayout(rowOf({label(hfgProducts), Image1}, {label(txtOrderID), txtOrderID}));
-    page->addWidget(hfgProducts, 1);
-    page->addLayout(rowOf({label(dgrOrderDetails)}, {label(party->txtbalance), party->txtbalance}));
-    page->addWidget(dgrOrderDetails, 1);
-    auto* bottom = new QHBoxLayout;
-    auto* header = new QGridLayout;
-    QWidget* boxes[2][2] = {{cboShipVia, dtpRequired}, {dtpOrder, cboEmployee}};
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 2; ++column) {
-            QWidget* box = boxes[row][column];
-            header->addWidget(label(box), row, column * 2);
-            header->addWidget(box, row, column * 2 + 1);
-        }
-    bottom->addLayout(header, 1);
-    auto* totals = new QFormLayout;
-    for (QLineEdit* total : {txtSubTotal, txtVAT, txtNett})
-        totals->addRow(label(total), total);
-    bottom->addLayout(totals);
-    page->addLayout(bottom);
-    page->addLayout(rowOf({cmdNew, cmdSend, Command1}));
-    resize(900, 820);
-}
 
 // --- lines ---------------------------------------------------------------------
 

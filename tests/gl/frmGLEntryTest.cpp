@@ -38,7 +38,7 @@ protected:
 
 TEST_F(frmGLEntryTest, LoadsEmployeesAccountsAndAnEmptyJournal) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Journal Entry"));
-    EXPECT_EQ(window->Label9->text(),
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label9"))->text(),
               QStringLiteral("Journal Entry : [Do not post to stock/cash/AR/AP code]"));
     EXPECT_EQ(window->cmdSend->text(), QStringLiteral("POST"));
     EXPECT_EQ(window->cboEmployee->itemText(1), QStringLiteral("O'Neil, Pat"));

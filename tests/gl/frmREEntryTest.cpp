@@ -66,8 +66,10 @@ TEST_F(frmREEntryTest, OffersTheYearsProfitAndLossAccountsWithTheAmountsThatEmpt
     trade();
     open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Retained Earnings Entry"));
-    EXPECT_EQ(window->Label8->text(), QStringLiteral("Amount Available to Post"));
-    EXPECT_EQ(window->Label9->text(), QStringLiteral("Amount to transfer to Retained Earnings"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label8"))->text(),
+              QStringLiteral("Amount Available to Post"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label9"))->text(),
+              QStringLiteral("Amount to transfer to Retained Earnings"));
     ASSERT_EQ(window->hfgProducts->rows(), 3);
     EXPECT_EQ(window->hfgProducts->cellText(0, 0), QStringLiteral("4000"));
     EXPECT_EQ(window->hfgProducts->cellText(0, 1), QStringLiteral("Sales"));

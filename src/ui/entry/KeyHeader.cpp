@@ -6,8 +6,6 @@
 #include "uicore/UiServices.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QLineEdit>
 
 namespace orv {
@@ -16,13 +14,6 @@ namespace {
 
 QString textOf(const Variant& v) {
     return v.isBlank() ? QString() : v.toString();
-}
-
-QString captionOf(std::span<const PinnedText> texts, const QString& key) {
-    for (const PinnedText& pinned : texts)
-        if (qtext(pinned.key) == key)
-            return qtext(pinned.text);
-    return {};
 }
 
 } // namespace
@@ -169,26 +160,6 @@ void KeyHeader::copyInto(Recordset& header) const {
             value = valueAtPick(copy.from);
         header.setValue(copy.field, value);
     }
-}
-
-// --- layout ------------------------------------------------------------------
-
-QList<QWidget*> KeyHeader::rows() const {
-    QList<QWidget*> rows{m_list};
-    for (QLineEdit* box : m_boxes)
-        rows << box;
-    return rows;
-}
-
-QWidget* KeyHeader::layOut(std::span<const PinnedText> texts, const QString& frameName,
-                           const QList<QWidget*>& elsewhere) {
-    auto* frame = makeControl<QGroupBox>(m_window, frameName);
-    frame->setTitle(captionOf(texts, frameName));
-    m_form = new QFormLayout(frame);
-    for (QWidget* row : rows())
-        if (!elsewhere.contains(row))
-            m_form->addRow(captionOf(texts, row->objectName()), row);
-    return frame;
 }
 
 } // namespace orv

@@ -12,7 +12,6 @@
 #include <vector>
 
 class QComboBox;
-class QFormLayout;
 class QLineEdit;
 class QWidget;
 
@@ -64,8 +63,7 @@ struct KeyReads {
 // holds) before anything else is read, so a name that is no record's reads
 // nothing more and is refused by the header's check.
 //
-// The controls are the window's (found by their names); layOut puts them in a
-// frame, leaving out those the window places itself.
+// The controls are the window's (found by their names), placed by its layout.
 class KeyHeader : public QObject {
     Q_OBJECT
 public:
@@ -105,22 +103,7 @@ public:
     // Fills the header fields the header declares (HeaderCopy).
     void copyInto(Recordset& header) const;
 
-    // Lays the list and the boxes out in a frame named frameName, one row
-    // each with the caption the texts give under the control's name, leaving
-    // out the controls placed elsewhere. The window adds rows of its own to
-    // form().
-    QWidget* layOut(std::span<const PinnedText> texts, const QString& frameName,
-                    const QList<QWidget*>& elsewhere = {});
-    template <std::size_t N>
-    QWidget* layOut(const TextTable<N>& texts, const QString& frameName,
-                    const QList<QWidget*>& elsewhere = {}) {
-        return layOut(std::span<const PinnedText>(texts.entries), frameName, elsewhere);
-    }
-    QFormLayout* form() const { return m_form; }
-
 protected:
-    // The controls in the frame's order; a kind adds its own boxes.
-    virtual QList<QWidget*> rows() const;
     // Shows the record just read; a kind shows what it derives from it.
     virtual void showRecord(const RowView& record);
     // Empties the boxes that belong to the record shown.
@@ -135,7 +118,6 @@ private:
     KeyReads m_reads;
     QComboBox* m_list;
     std::vector<QLineEdit*> m_boxes;
-    QFormLayout* m_form = nullptr;
     Recordset m_record; // the record as read when it was chosen
     QString m_key;
     QString m_loaded; // the name whose record the boxes show

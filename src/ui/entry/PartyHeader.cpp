@@ -55,14 +55,6 @@ PartyHeader::PartyHeader(QWidget* window, KeyReads reads, Boxes boxes, std::vect
         txtbalance = makeControl<QLineEdit>(window, QStringLiteral("txtbalance"));
 }
 
-QList<QWidget*> PartyHeader::rows() const {
-    QList<QWidget*> rows{cboCompany,    txtAddress,     txtCity,     txtRegion,  txtCountry,
-                         txtPostal,     txtPhone,       cboCreditor, txtCurType, rateBox(),
-                         txtCreditTerm, txtCreditLimit, txtbalance};
-    rows.removeAll(nullptr);
-    return rows;
-}
-
 // --- the party chosen ---------------------------------------------------------
 
 void PartyHeader::showRecord(const RowView& record) {

@@ -88,7 +88,6 @@ public:
     Check creditCheck(const QString& message, std::function<std::optional<Currency>()> gross) const;
 
 protected:
-    QList<QWidget*> rows() const override;
     void showRecord(const RowView& record) override;
     void clearDetails() override;
     bool copiedValue(const QString& from, Variant* value) const override;

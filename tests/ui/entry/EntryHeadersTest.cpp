@@ -7,10 +7,7 @@
 #include "support/gui/UiTest.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,10 +22,6 @@ namespace {
 class HeaderWindow : public TestEntryWindow {
 public:
     static constexpr auto kText = makeTextTable({
-        {"Frame1", "Customer Detail"},
-        {"cboCompany", "Company :"},
-        {"txtCity", "City :"},
-        {"txtbalance", "Outstanding Bal :"},
         {"CompanyInvalid", "Company Name must be valid!"},
         {"OverCredit", "Over Credit Limit"},
         {"NoShippers", " No Records was found in Shipping Table "},
@@ -36,7 +29,6 @@ public:
     });
 
     KeyHeader* ship;
-    QWidget* frame;
 
     HeaderWindow() {
         const KeyReads reads = tableReads(QStringLiteral("Customers"), [](const QString& name) {
@@ -61,10 +53,7 @@ public:
                                               return book->Get_Customer_Details(QStringLiteral("Shippers"),
                                                                                 name);
                                           })));
-        // The balance stands where the window puts it, outside the frame.
-        frame = party->layOut(kText, QStringLiteral("Frame1"), {party->txtbalance});
         auto* grid = static_cast<QGridLayout*>(layout());
-        grid->addWidget(frame, 6, 0, 1, 4);
         grid->addWidget(party->txtbalance, 7, 0);
         grid->addWidget(ship->list(), 7, 1);
     }
@@ -157,16 +146,7 @@ TEST_F(EntryHeadersTest, AKeyHeaderBesideThePartyShowsTheRecordLastChosenAndPost
     EXPECT_EQ(book.postings.back().employeeId.toInt64(), 7);
 }
 
-TEST_F(EntryHeadersTest, TheHeadersLayOutWithTheirCaptionsAndAnEmptyListSaysSoAtLoad) {
-    EXPECT_EQ(qobject_cast<QGroupBox*>(window->frame)->title(), QStringLiteral("Customer Detail"));
-    auto* form = window->party->form();
-    EXPECT_EQ(static_cast<QLabel*>(form->labelForField(window->party->cboCompany))->text(),
-              QStringLiteral("Company :"));
-    EXPECT_EQ(static_cast<QLabel*>(form->labelForField(window->party->txtCity))->text(),
-              QStringLiteral("City :"));
-    EXPECT_EQ(form->labelForField(window->party->txtbalance), nullptr) << "placed by the window";
-    EXPECT_EQ(window->party->txtbalance->parentWidget(), window.get());
-
+TEST_F(EntryHeadersTest, AnEmptyListSaysSoAtLoad) {
     book.shippers.clear();
     HeaderWindow empty;
     empty.setAttribute(Qt::WA_DeleteOnClose, false);
