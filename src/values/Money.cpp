@@ -49,6 +49,16 @@ Currency checked(Wide amount) {
     return Currency::fromRaw(static_cast<std::int64_t>(amount));
 }
 
+// amount x rate (eight decimals) to whole cents. A rate of four decimals
+// typed in a box reaches beyond what 128 bits hold times the largest amount:
+// such a product is beyond the money range and refused, never wrapped.
+Wide timesRateChecked(Wide amount, Wide rate) {
+    Wide product = 0;
+    if (__builtin_mul_overflow(amount, rate, &product))
+        throw DataError(QStringLiteral("Amount out of range"));
+    return money::timesRate(amount, rate);
+}
+
 } // namespace
 
 Currency amount(double quantity, Currency price) {
@@ -65,7 +75,7 @@ Currency extended(Currency price, std::int64_t quantity) {
 Amounts amounts(Currency price, std::int64_t quantity, Currency rate) {
     const Currency nett = extended(price, quantity);
     // A rate of four decimals is a rate of eight with four zeros more.
-    const Wide vat = money::timesRate(nett.raw(), static_cast<Wide>(rate.raw()) * 10000);
+    const Wide vat = timesRateChecked(nett.raw(), static_cast<Wide>(rate.raw()) * 10000);
     const Wide gross = vat + nett.raw();
     if (!money::fits(vat) || !money::fits(gross))
         throw DataError(QStringLiteral("Amount out of range"));
@@ -75,8 +85,8 @@ Amounts amounts(Currency price, std::int64_t quantity, Currency rate) {
 
 Amounts atRate(const Amounts& own, Currency rate) {
     const Wide r = static_cast<Wide>(rate.raw()) * 10000;
-    const Currency nett = checked(money::timesRate(own.nett.raw(), r));
-    const Currency vat = checked(money::timesRate(own.vat.raw(), r));
+    const Currency nett = checked(timesRateChecked(own.nett.raw(), r));
+    const Currency vat = checked(timesRateChecked(own.vat.raw(), r));
     return {nett, vat, checked(static_cast<Wide>(nett.raw()) + vat.raw())};
 }
 

@@ -1,6 +1,7 @@
 #include "values/Currency.h"
 #include "values/DataError.h"
 #include "values/Format.h"
+#include "values/Money.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -87,6 +88,19 @@ TEST(Currency, OverflowIsRefusedNeverWrapped) {
     EXPECT_THROW(Currency::parse(QStringLiteral("999999999999999999")), DataError);
     EXPECT_THROW(Currency::fromDouble(1e300), DataError);
     EXPECT_THROW(Currency::fromUnits(1).div(Currency()), DataError);
+}
+
+TEST(Currency, ALineAtARateBeyondTheMoneyRangeIsRefusedNeverWrapped) {
+    // 100,000 at 100,000,000.00 with VAT at 100,000,000,000,000: the product
+    // of amount and rate is beyond 128 bits.
+    const Currency price = Currency::fromUnits(100000000);
+    const Currency huge = Currency::parse(QStringLiteral("100000000000000"));
+    EXPECT_THROW(orv::line::amounts(price, 100000, huge), DataError);
+    const orv::line::Amounts own = orv::line::amounts(Currency::fromUnits(900000000000), 1);
+    EXPECT_THROW(orv::line::atRate(own, Currency::fromRaw(std::numeric_limits<std::int64_t>::max())),
+                 DataError);
+    EXPECT_EQ(orv::line::atRate(own, Currency::parse(QStringLiteral("1.5"))).gross,
+              Currency::fromUnits(1350000000000));
 }
 
 TEST(Currency, RatesAndProportionsRoundHalfAwayFromZero) {

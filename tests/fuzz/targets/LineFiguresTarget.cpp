@@ -1,8 +1,8 @@
 #include "../FuzzTargets.h"
 #include "Input.h"
-#include "ui/RecordFields.h"
 #include "values/DataError.h"
 #include "values/Money.h"
+#include "values/Recordset.h"
 
 namespace orv::fuzz {
 
@@ -34,16 +34,20 @@ void lineFigures(const std::uint8_t* data, std::size_t size) {
     const QString price = in.text();
     const QString vatRate = in.text();
     const QString rate = in.text();
-    Recordset line = buildRecord({{QStringLiteral("Qty"), DataType::Integer},
-                                  {QStringLiteral("Price"), DataType::Currency},
-                                  {QStringLiteral("VAT_rate"), DataType::Currency},
-                                  {QStringLiteral("Cur_Rate"), DataType::Currency}},
-                                 true);
+    // The record as a window declares it; a box's text goes into its field
+    // converted to the field's type, as the window assigns it.
+    Recordset line;
+    line.appendField(QStringLiteral("Qty"), DataType::Integer);
+    line.appendField(QStringLiteral("Price"), DataType::Currency);
+    line.appendField(QStringLiteral("VAT_rate"), DataType::Currency);
+    line.appendField(QStringLiteral("Cur_Rate"), DataType::Currency);
+    line.open();
+    line.addNew();
     try {
-        assignText(line, QStringLiteral("Qty"), qty);
-        assignText(line, QStringLiteral("Price"), price);
-        assignText(line, QStringLiteral("VAT_rate"), vatRate);
-        assignText(line, QStringLiteral("Cur_Rate"), rate);
+        line.setValue(QStringLiteral("Qty"), Variant(qty));
+        line.setValue(QStringLiteral("Price"), Variant(price));
+        line.setValue(QStringLiteral("VAT_rate"), Variant(vatRate));
+        line.setValue(QStringLiteral("Cur_Rate"), Variant(rate));
     } catch (const DataError&) {
         return; // the box's text is refused: an answer
     }
