@@ -9,6 +9,9 @@
 #include "support/RandomBook.h"
 #include "support/TestBook.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <cstdio>
 #include <map>
 #include <random>
@@ -181,10 +184,14 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
 }
 
 TEST_F(PosterTest, TwoWritersAtOnceKeepEveryDocumentWholeAndNumberedOnce) {
-    // The first holds its twentieth write open well past the other's wait for the lock.
+    // The first holds its third write open until the other has met its lock.
+    const QString hold = QFileInfo(bookPath()).absolutePath() + QStringLiteral("/hold");
+    ASSERT_TRUE(QFile(hold).open(QIODevice::WriteOnly));
     const QString steps = QStringLiteral("ORV_BOOK_STEPS=%1").arg(test::kSanitized ? 60 : 150);
-    PosterRun first(bookPath(), 1, random(), {steps, QStringLiteral("ORV_BOOK_HOLD=20")});
+    PosterRun first(bookPath(), 1, random(),
+                    {steps, QStringLiteral("ORV_BOOK_HOLD=3"), QStringLiteral("ORV_BOOK_HOLD_FILE=") + hold});
     PosterRun second(bookPath(), 2, random(), {steps});
+    Clock::time_point holding = Clock::time_point::max();
     std::map<Key, int> posted[2];
     int inUse = 0;
     int raced = 0;
@@ -214,8 +221,13 @@ TEST_F(PosterTest, TwoWritersAtOnceKeepEveryDocumentWholeAndNumberedOnce) {
                 }
             } else if (line == QLatin1String("done")) {
                 ++done;
+            } else if (line == QLatin1String("holding")) {
+                holding = Clock::now();
             }
         }
+        if (inUse > 0 ||
+            (holding != Clock::time_point::max() && Clock::now() - holding > std::chrono::seconds(30)))
+            QFile::remove(hold);
     }
     ASSERT_EQ(done, 2) << "the writers did not finish";
     std::printf("two writers: %zu and %zu documents, %d refused in use, %d refused after the other's write\n",

@@ -18,8 +18,9 @@
 // all by default); ORV_BOOK_STEPS, how many steps (no end by default);
 // ORV_CRASH_STOP, "<table>" or "<table>:<i>" (that table's i-th row saved),
 // "checked" or "committed", in the write ORV_CRASH_DOCUMENT (1 = the first);
-// ORV_BOOK_HOLD, a write (1 = the first) held open twelve seconds once checked,
-// so that another writer meets the lock.
+// ORV_BOOK_HOLD, a write (1 = the first; or the next to pass its checks)
+// held open once checked while the file ORV_BOOK_HOLD_FILE exists (at most a
+// minute), so that another writer meets the lock; it says "holding" then.
 #include "db/CompanyDatabase.h"
 #include "support/RandomBook.h"
 #include "values/DataError.h"
@@ -55,14 +56,19 @@ struct Probe {
     QString stop;
     int stopAt = 1;
     int holdAt = 0;
+    QByteArray holdFile;
     int write = 0; // the write under way (1 = the first)
     std::map<QString, int> saved;
     QString seq;
     QString number;
 
     void reached(const QString& here) {
-        if (write == holdAt && here == QLatin1String("checked"))
-            ::sleep(12);
+        if (holdAt > 0 && write >= holdAt && here == QLatin1String("checked")) {
+            holdAt = 0; // once
+            say(QStringLiteral("holding"));
+            for (int i = 0; i < 1200 && ::access(holdFile.constData(), F_OK) == 0; ++i)
+                ::usleep(50000);
+        }
         if (write == stopAt && here == stop) {
             say(QStringLiteral("stopped %1 %2 %3")
                     .arg(here, seq.isEmpty() ? QStringLiteral("-") : seq,
@@ -106,6 +112,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("ORV_CRASH_DOCUMENT"))
         probe.stopAt = qEnvironmentVariableIntValue("ORV_CRASH_DOCUMENT");
     probe.holdAt = qEnvironmentVariableIntValue("ORV_BOOK_HOLD");
+    probe.holdFile = qgetenv("ORV_BOOK_HOLD_FILE");
     if (!probe.stop.isEmpty() || probe.holdAt > 0) {
         db::CompanyDatabase::setWriteProbe(
             [&probe](db::CompanyDatabase::WriteStep step, const QString& table) {
