@@ -56,6 +56,10 @@ Recordset DataClass::Get_Table_Recordset(const QString& table) {
     return read(QStringLiteral("SELECT * FROM ") + table);
 }
 
+Recordset DataClass::Get_GL_Code() {
+    return read(QStringLiteral("select_coa"));
+}
+
 QHash<QString, int> DataClass::textWidths(const QString& table) {
     OpenGuard open(m_connection);
     return db::CompanyDatabase::textWidths(table);

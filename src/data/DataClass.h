@@ -39,6 +39,9 @@ public:
     // The key, as text, of the first row of a known table matching value;
     // the empty text for an unknown table or no matching row.
     QString Get_ID(const QString& table, const Variant& value);
+    // The accounts of the chart (select_coa): code, name, type, then the
+    // categories, read by position; the column names head the pick grid.
+    Recordset Get_GL_Code();
     // The longest text each column of a table may hold, under the column's
     // name in lower case (the bounds the table itself enforces). A class
     // whose staging fields are named otherwise than its columns adds them.

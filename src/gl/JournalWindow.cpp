@@ -20,6 +20,9 @@ bool blank(const Variant& v) {
 } // namespace
 
 JournalWindow::JournalWindow(Look look, QWidget* parent) : EntryWindow(parent), m_look(std::move(look)) {
+    useChartLines({.name = QStringLiteral("GL_Name"),
+                   .description = QStringLiteral("Descrip"),
+                   .price = QStringLiteral("Amount")});
     usePeriodBoxes();
     txtOrderID->setReadOnly(true);
     // A journal's total shows "$ 0.00" from the start.
@@ -34,20 +37,12 @@ JournalWindow::JournalWindow(Look look, QWidget* parent) : EntryWindow(parent), 
            {760, 560});
 }
 
-void JournalWindow::fillJournalLine(Recordset& lines, const Variant& amount) {
-    lines.setValue(QStringLiteral("GL_ID"), Variant(copiedCells().value(0)));
-    lines.setValue(QStringLiteral("GL_Name"), Variant(copiedCells().value(1)));
-    lines.setValue(QStringLiteral("Amount"), amount);
-    lines.setValue(QStringLiteral("Descrip"), Variant(QString()));
-    lines.setValue(QStringLiteral("Date"), Variant(dtpOrder->date()));
-    lines.setValue(QStringLiteral("Period"), Variant(txtMonth->text()));
-    lines.setValue(QStringLiteral("Year"), Variant(txtYear->text()));
-}
-
-line::Amounts JournalWindow::computeLine(const RowView& line) {
-    // An emptied amount cell counts as nothing; the post asks for it.
-    const Currency value = line.currency(QStringLiteral("Amount"));
-    return {value, Currency(), value};
+JournalWindow::NewLine JournalWindow::newLine() {
+    NewLine line = EntryWindow::newLine();
+    line.values.insert(line.values.end(), {{QStringLiteral("Date"), Variant(dtpOrder->date())},
+                                           {QStringLiteral("Period"), Variant(txtMonth->text())},
+                                           {QStringLiteral("Year"), Variant(txtYear->text())}});
+    return line;
 }
 
 void JournalWindow::checkLine(const RowView& line) {
@@ -80,10 +75,9 @@ CheckList JournalWindow::lineChecks() {
     return {
         noLinesCheck(qtext(kJournalText["NoLines"])),
         eachLine({
-            Check::onLine([](const RowView& line) { return blank(line.value(QStringLiteral("Amount"))); },
-                          qtext(kJournalText["SpecifyAmount"])),
-            Check::onLine([](const RowView& line) { return blank(line.value(QStringLiteral("Descrip"))); },
-                          qtext(kJournalText["SpecifyDescription"])),
+            // An emptied amount cell counts as nothing in the total; the post asks for it.
+            chartLines().noPrice(qtext(kJournalText["SpecifyAmount"])),
+            chartLines().noDescription(qtext(kJournalText["SpecifyDescription"])),
             Check::warningOnLine(
                 [this](const RowView& line) {
                     return line.value(QStringLiteral("Date")).toDate() != dtpOrder->date();

@@ -6,9 +6,10 @@
 namespace orv {
 
 // What the journal and the retained-earnings windows share: the layout with
-// the period boxes, the line record with its seven fields, the total with its
-// two warnings, and the checks of a journal's lines. Each window gives its
-// captions, widths, data class and what differs in its checks.
+// the period boxes, the lines of accounts with a signed amount, each keeping
+// the date and period it was dropped in, the total with its two warnings, and
+// the checks of a journal's lines. Each window gives its captions, widths,
+// pick grid, data class and what differs in its checks.
 class JournalWindow : public EntryWindow {
     Q_OBJECT
 public:
@@ -42,31 +43,21 @@ protected:
         QString specifyEmployee;
         QString noEmployee;
         std::vector<int> lineWidths;
-        std::vector<int> pickWidths;
-        std::vector<int> copied; // the pick grid's columns a dropped line copies
     };
-    template <const auto& Texts>
-    static Look lookOf(std::vector<int> lineWidths, std::vector<int> pickWidths, std::vector<int> copied) {
-        return {Texts.entries,         qtext(Texts["SpecifyEmployee"]), qtext(Texts["NoEmployee"]),
-                std::move(lineWidths), std::move(pickWidths),           std::move(copied)};
+    template <const auto& Texts> static Look lookOf(std::vector<int> lineWidths) {
+        return {Texts.entries, qtext(Texts["SpecifyEmployee"]), qtext(Texts["NoEmployee"]),
+                std::move(lineWidths)};
     }
     JournalWindow(Look look, QWidget* parent);
 
-    std::vector<int> copiedColumns() override { return m_look.copied; }
     QString noEmployeeMessage() const override { return m_look.noEmployee; }
-    // The rows the pick grid offers, read at load and after every post.
-    virtual Recordset pickRows() = 0;
-    PickFeed pickFeed() override {
-        return {[this] { return pickRows(); }, AtLoad | AfterPost, m_look.pickWidths};
-    }
     LineLook lineLook() const override { return {m_look.lineWidths, {0, 1, 4, 5, 6}}; }
-    line::Amounts computeLine(const RowView& line) override;
+    // The account and its amount of 1, the picker's date and the period boxes.
+    NewLine newLine() override;
     void checkLine(const RowView& line) override;
     QString employeeMessage() const override { return m_look.specifyEmployee; }
     QString postedMessage() const override { return qtext(kJournalText["Posted"]); }
 
-    // Adds the line's fields from the copied account and the period boxes.
-    void fillJournalLine(Recordset& lines, const Variant& amount);
     // A journal's checks: the employee (empty, then a name no employee has),
     // the lines, what the window adds (balanceChecks), whole cents, one year.
     CheckList postChecks() override;

@@ -3,15 +3,9 @@
 namespace orv {
 
 frmGLEntry::frmGLEntry(QWidget* parent)
-    : DataEntryWindow(lookOf<kText>({800, 1400, 1500, 1600, 1000, 800, 800}, {1200, 1600, 1200, 800}, {0, 1}),
-                      parent) {}
-
-Recordset frmGLEntry::pickRows() {
-    return m_data->Get_GL_Code();
-}
-
-void frmGLEntry::fillNewLine(Recordset& lines) {
-    fillJournalLine(lines, Variant(Currency::fromUnits(1)));
+    : DataEntryWindow(lookOf<kText>({800, 1400, 1500, 1600, 1000, 800, 800}), parent) {
+    // The chart is read again after every post.
+    offerChart(AtLoad | AfterPost, {1200, 1600, 1200, 800});
 }
 
 CheckList frmGLEntry::balanceChecks() {

@@ -24,9 +24,7 @@ public:
     explicit frmGLEntry(QWidget* parent = nullptr);
 
 protected:
-    void fillNewLine(Recordset& lines) override;
     CheckList balanceChecks() override;
-    Recordset pickRows() override;
 };
 
 } // namespace orv

@@ -26,8 +26,14 @@ public:
 
 protected:
     void Form_Load() override;
+    // The year's accounts and the amount that empties each, both copied by a drop.
+    PickFeed pickFeed() override {
+        return {[this] { return m_data->Get_GL_Code(txtYear->text()); },
+                AtLoad | AfterPost,
+                {1800, 1600, 1200, 800}};
+    }
+    std::vector<int> copiedColumns() override { return {0, 1, 2}; }
     void fillNewLine(Recordset& lines) override;
-    Recordset pickRows() override;
 };
 
 } // namespace orv

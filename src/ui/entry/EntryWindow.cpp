@@ -192,6 +192,21 @@ void EntryWindow::copyPickRow(int row) {
     }
 }
 
+EntryWindow::PickFeed EntryWindow::pickFeed() {
+    return m_chartFeed.value_or(PickFeed());
+}
+
+void EntryWindow::offerChart(unsigned reload, std::vector<int> widths) {
+    hfgProducts->mergeEqualNeighbours(ChartLines::Code);
+    m_chartFeed = PickFeed{[this] { return readChart(); }, reload, std::move(widths)};
+}
+
+EntryWindow::NewLine EntryWindow::newLine() {
+    if (!m_chartLines)
+        return {};
+    return {m_chartLines->copies(), m_chartLines->values()};
+}
+
 std::vector<int> EntryWindow::copiedColumns() {
     std::vector<int> columns;
     for (const auto& [column, field] : newLine().copies)
@@ -268,6 +283,8 @@ line::Amounts EntryWindow::pricedAtRate(const RowView& line, const QString& pric
 }
 
 line::Amounts EntryWindow::computeLine(const RowView& line) {
+    if (m_chartLines)
+        return m_chartLines->amounts(line);
     if (!m_quantityLines)
         throw std::logic_error("an entry window computes its lines or declares their kind");
     const QuantityLines& kind = *m_quantityLines;

@@ -3,6 +3,7 @@
 #include "PartyHeader.h"
 #include "ui/RecordFields.h"
 #include "ui/Window.h"
+#include "ui/lines/ChartLines.h"
 #include "ui/lines/LineGrid.h"
 #include "ui/lines/PickGrid.h"
 #include "ui/lines/QuantityLines.h"
@@ -157,18 +158,22 @@ protected:
     // Writes the document (Send_Order with header and lines): the posting
     // number, or the data class's failure text.
     virtual QString sendOrder() = 0;
+    // The accounts of the chart (Get_GL_Code); none unless the window's data
+    // class serves the frame (DataEntryWindow).
+    virtual Recordset readChart() { return {}; }
 
     // --- the window's own ------------------------------------------------
     virtual LineLook lineLook() const = 0;
-    virtual PickFeed pickFeed() { return {}; }
+    // The pick grid's feed: by default the chart, where the window offers it.
+    virtual PickFeed pickFeed();
     // A dropped line: the text of each copied pick column goes into its line
     // field, then each value into its field, all converted to the fields'
-    // types.
+    // types. By default as the window's chart lines declare it.
     struct NewLine {
         std::vector<std::pair<int, QString>> copies; // pick column, line field
         std::vector<std::pair<QString, Variant>> values = {};
     };
-    virtual NewLine newLine() { return {}; }
+    virtual NewLine newLine();
     // The pick-grid columns a mouse press copies, in order: by default those
     // the new line copies.
     virtual std::vector<int> copiedColumns();
@@ -234,6 +239,14 @@ protected:
     void useQuantityLines(QuantityLines lines) { m_quantityLines = std::move(lines); }
     // The kind's checks over every line from the first.
     Check quantityLineChecks() { return eachLine(m_quantityLines->lineChecks()); }
+    // The window's lines are accounts of the chart (ChartLines): a drop adds
+    // the account pressed as the kind declares, and a line's figure is its
+    // quantity times its price.
+    void useChartLines(ChartLines lines) { m_chartLines = std::move(lines); }
+    const ChartLines& chartLines() const { return *m_chartLines; }
+    // The pick grid offers the chart (readChart), read as `reload` says
+    // (PickReload flags), with equal account codes shown as one cell.
+    void offerChart(unsigned reload, std::vector<int> widths = ChartLines::kChartWidths);
     // Runs the line checks over every line from the first; the first line
     // that fails is made the grid's current row.
     Check eachLine(std::vector<Check> perLine);
@@ -339,6 +352,8 @@ private:
     std::vector<KeyHeader*> m_keyHeaders;                  // the party first, where there is one
     QString m_employeeKey;                                 // found by the employee check of this post
     std::optional<QuantityLines> m_quantityLines;          // the window's kind of lines, where declared
+    std::optional<ChartLines> m_chartLines;                // or this kind
+    std::optional<PickFeed> m_chartFeed;                   // the chart offered in the pick grid
     CheckList m_periodChecks;                              // of the typed period boxes
 };
 
@@ -358,6 +373,7 @@ protected:
         return m_data->Get_ID(table, Variant(value));
     }
     QString sendOrder() override { return m_data->Send_Order(this->m_header, this->m_lines); }
+    Recordset readChart() override { return m_data->Get_GL_Code(); }
     // The party reads of the data class over a table of parties: its
     // Get_Table_Recordset, Get_Customer_Details and Get_ID.
     KeyReads partyReads(const QString& table) {

@@ -12,12 +12,15 @@
 namespace orv::test {
 
 // A bare entry window for the tests of a kind of lines: the test gives its
-// line fields, its pick rows, the line a drop adds and the checks of a post;
-// the kind declared on it does the rest. It posts as number 1.
+// line fields, its pick rows (or the chart), the line a drop adds (none: the
+// kind's) and the checks of a post; the kind declared on it does the rest.
+// It posts as number 1.
 class KindWindow : public EntryWindow {
 public:
     std::vector<FieldDef> lineFields;
     Recordset pick;
+    Recordset chart;
+    int chartReads = 0;
     NewLine dropped;
     std::function<CheckList()> checks = [] { return CheckList(); };
 
@@ -29,8 +32,12 @@ public:
         cmdNew->click();
     }
     // The frame's parts the tests declare on.
+    static constexpr unsigned kAtLoad = AtLoad;
+    using EntryWindow::chartLines;
     using EntryWindow::eachLine;
+    using EntryWindow::offerChart;
     using EntryWindow::quantityLineChecks;
+    using EntryWindow::useChartLines;
     using EntryWindow::useQuantityLines;
 
 protected:
@@ -45,10 +52,14 @@ protected:
     Recordset newLines() override { return buildRecord(lineFields, false); }
     QString sendOrder() override { return QStringLiteral("1"); }
     LineLook lineLook() const override { return {}; }
-    PickFeed pickFeed() override {
-        return {[this] { return pick; }, AtNew};
+    Recordset readChart() override {
+        ++chartReads;
+        return chart;
     }
-    NewLine newLine() override { return dropped; }
+    PickFeed pickFeed() override {
+        return pick.fieldCount() ? PickFeed{[this] { return pick; }, AtNew} : EntryWindow::pickFeed();
+    }
+    NewLine newLine() override { return dropped.copies.empty() ? EntryWindow::newLine() : dropped; }
     CheckList postChecks() override { return checks(); }
     QString postedMessage() const override { return QStringLiteral("Posted: "); }
     QString employeeMessage() const override { return QStringLiteral("Specify an Employee"); }
