@@ -44,6 +44,7 @@ public:
         {"CompanyInvalid", "Company Name must be valid!"},
         {"SpecifyInvNo", "Specify invoice no"},
         {"InvNoNotNumber", "Specify Numerical Character"},
+        {"InvNoRange", "The supplier's invoice number must be a whole number from 1 to 2147483647"},
     });
 
     explicit frmPurInv(QWidget* parent = nullptr);

@@ -128,7 +128,7 @@ TEST_F(frmPurInvTest, TheChecksRunInOrderAndTheSupplierNumberIsAWholeNumber) {
     EXPECT_EQ(post(), qtext(frmPurInv::kText["SpecifyInvNo"]));
     EXPECT_TRUE(focusedIn(window->txtinvno));
     // What the Part's numeric test lets through would fail the integer field.
-    for (const char* text : {"12a", "1e3", "12.5", " ", "4294967296"}) {
+    for (const char* text : {"12a", "1e3", "12.5", " "}) {
         window->txtinvno->setText(QString::fromLatin1(text));
         EXPECT_EQ(post(), qtext(frmPurInv::kText["InvNoNotNumber"])) << text;
         EXPECT_TRUE(focusedIn(window->txtinvno)) << text;
@@ -136,6 +136,11 @@ TEST_F(frmPurInvTest, TheChecksRunInOrderAndTheSupplierNumberIsAWholeNumber) {
     }
     window->txtinvno->setText(QString::fromUtf8("12\0", 3));
     EXPECT_EQ(post(), qtext(frmPurInv::kText["InvNoNotNumber"])) << "a NUL does not end the number";
+    for (const char* text : {"0", "-5", "99999999999", "2147483648"}) {
+        window->txtinvno->setText(QString::fromLatin1(text));
+        EXPECT_EQ(post(), qtext(frmPurInv::kText["InvNoRange"])) << text;
+        EXPECT_EQ(window->txtinvno->selectedText(), QString::fromLatin1(text)) << text;
+    }
     window->txtinvno->setText(QStringLiteral("7001"));
     EXPECT_EQ(post(), qtext(EntryWindow::kSharedText["NoLines"]));
     test::dropPickRow(*window, test::pickRowOf(*window, 0, QStringLiteral("A100")));

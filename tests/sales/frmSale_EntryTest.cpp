@@ -118,7 +118,7 @@ TEST_F(frmSale_EntryTest, TheChecksRunInOrderWithTheirTitlesAndFocus) {
     EXPECT_EQ(window->party->txtCurRate->selectedText(), QStringLiteral("abc"));
     window->party->txtCurRate->setText(QStringLiteral("0"));
     EXPECT_EQ(post(), qtext(PartyHeader::kText["RateNotPositive"]));
-    window->party->txtCurRate->setText(QStringLiteral("1.23456"));
+    window->party->txtCurRate->setText(QStringLiteral("1.2346"));
     EXPECT_EQ(post(), qtext(EntryWindow::kSharedText["NoLines"]));
 
     drop(QStringLiteral("B200"));
@@ -128,7 +128,7 @@ TEST_F(frmSale_EntryTest, TheChecksRunInOrderWithTheirTitlesAndFocus) {
     EXPECT_EQ(post(), billing("EnterDescription")) << "a new line has no description";
     edit(0, "Description", QStringLiteral("brackets"));
     EXPECT_EQ(post(), text("Posted") + QStringLiteral("3"));
-    // The rate is kept to four places; the lines carry the required date.
+    // The rate as typed; the lines carry the required date.
     EXPECT_EQ(scalar(QStringLiteral("SELECT cur_rate || '/' || date_dt || '/' || Credit_Limit FROM Sales_T")),
               QStringLiteral("1.2346/2010-06-22/9000"));
     EXPECT_EQ(balance(kForeign), QStringLiteral("26.42")) << "20.00 and 1.40 dollars, each at 1.2346";

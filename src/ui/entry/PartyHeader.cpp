@@ -96,17 +96,14 @@ bool PartyHeader::isForeign() const {
 // --- the rate ----------------------------------------------------------------------
 
 bool PartyHeader::readRate(const QString& text, Currency* rate) {
-    if (Currency::tryParseRounded(text, rate))
+    if (Currency::tryParse(text, rate))
         return true;
-    // Any other text that reads as a number ("1e2"), held to four decimals.
+    // Any other text that reads as a number ("1e2"), as long as the books
+    // can keep it exactly: a decimal past the fourth is refused, never
+    // rounded away.
     if (!isNumericText(text))
         return false;
-    try {
-        *rate = Variant(text.trimmed().toDouble()).toCurrency();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Currency::tryParse(QString::number(text.trimmed().toDouble(), 'f', 10), rate);
 }
 
 bool PartyHeader::copiedValue(const QString& from, Variant* value) const {

@@ -73,7 +73,8 @@ public:
     // The rate box, whichever its name; null when the header has none.
     QLineEdit* rateBox() const { return txtCurRate ? txtCurRate : txtPymntRate; }
     bool isForeign() const;
-    // The rate as the document keeps it, to four decimals (more are rounded).
+    // The rate as the document keeps it: a number of up to four decimals
+    // (a fifth decimal other than 0 is refused).
     static bool readRate(const QString& text, Currency* rate);
 
     void clear() override;

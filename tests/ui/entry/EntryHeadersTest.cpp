@@ -176,7 +176,7 @@ TEST_F(EntryHeadersTest, TheCreditCheckTakesTheLimitAndBalanceReadAtThePickAndTh
     EXPECT_EQ(post(), TestEntryWindow::kPosted + QStringLiteral("42")) << "1000 - 400 - 600.00 is nothing";
 }
 
-TEST_F(EntryHeadersTest, TheRateChecksRunInOrderAndARateOfMorePlacesIsHeldToFour) {
+TEST_F(EntryHeadersTest, TheRateChecksRunInOrderAndARateOfMorePlacesThanTheBooksKeepIsRefused) {
     choose(window->party->cboCompany, QStringLiteral("Pacific Traders"));
     choose(window->ship->list(), QStringLiteral("Speedy Express"));
     QLineEdit* rate = window->party->txtCurRate;
@@ -188,7 +188,7 @@ TEST_F(EntryHeadersTest, TheRateChecksRunInOrderAndARateOfMorePlacesIsHeldToFour
     EXPECT_EQ(post(), qtext(PartyHeader::kText["RateNotNumber"]));
     EXPECT_EQ(ui.messages().back().title, kTitleInvalidInput);
     EXPECT_EQ(rate->selectedText(), QStringLiteral("abc"));
-    for (const char* refused : {"0", "-2", "0.00004"}) {
+    for (const char* refused : {"0", "-2", "0.0000"}) {
         rate->setText(QString::fromLatin1(refused));
         EXPECT_EQ(post(), qtext(PartyHeader::kText["RateNotPositive"])) << refused;
         EXPECT_EQ(rate->selectedText(), QString::fromLatin1(refused));
@@ -198,7 +198,13 @@ TEST_F(EntryHeadersTest, TheRateChecksRunInOrderAndARateOfMorePlacesIsHeldToFour
         EXPECT_EQ(post(), qtext(PartyHeader::kText["RateTooLarge"])) << refused;
         EXPECT_EQ(rate->selectedText(), QString::fromLatin1(refused));
     }
-    rate->setText(QStringLiteral("1.23456"));
+    // A decimal past the fourth is not rounded away without a word.
+    for (const char* refused : {"1.23456", "0.00004", "1.5e-5"}) {
+        rate->setText(QString::fromLatin1(refused));
+        EXPECT_EQ(post(), qtext(PartyHeader::kText["RateNotNumber"])) << refused;
+        EXPECT_EQ(rate->selectedText(), QString::fromLatin1(refused));
+    }
+    rate->setText(QStringLiteral("1.23460"));
     EXPECT_EQ(post(), QStringLiteral("Specify Employee Name")) << "the rate passes; the employee comes last";
     window->cboEmployee->setCurrentIndex(1);
     EXPECT_EQ(post(), TestEntryWindow::kPosted + QStringLiteral("42"));
