@@ -92,7 +92,11 @@ frmIVSetup::frmIVSetup(QWidget* parent)
              .listedFrom(QStringLiteral("VAT_T"), QStringLiteral("vat_code")),
          stepField("cboAccountSet", cboAccountSet, {2, 1}, "Pdt_Acctset_VC", T["NoItemAcctSet"], sets)},
         {"cmdItem", "cmdItemNew", {&cmdItemInsert, &cmdItemUpdate, &cmdItemDelete, &cmdItemNew}},
-        {.missing = qtext(T["ItemGone"]), .flags = kStep, .clearNote = qtext(T["Reopen"])},
+        // Its New readies the step for the next item: the buttons a request
+        // disabled are enabled again.
+        {.missing = qtext(T["ItemGone"]),
+         .flags = kStep | kClearEnablesButtons,
+         .clearNote = qtext(T["Reopen"])},
         {&clsIVSetup::Get_Item_Details, &clsIVSetup::Send_Item, &clsIVSetup::Update_Item,
          &clsIVSetup::Delete_Item});
     for (QComboBox* box : {cboInventory, cboCred, cboPdtCategory, cboAccountSet})

@@ -18,8 +18,9 @@ namespace orv {
 // buttons and request record. A request the books take empties the fields of
 // all three steps, reads again only its own step's key list and disables its
 // button until step 1's "New" (the frame's REFRESH, pressed by the clerk or
-// by a pick) enables all nine. A refused request keeps what was typed and
-// says why.
+// by a pick) enables all nine; step 3's "New" enables step 3's own three, so
+// that item after item can be inserted. A refused request keeps what was
+// typed and says why.
 class frmIVSetup : public SetupWindowOver<clsIVSetup> {
     Q_OBJECT
 public:

@@ -225,6 +225,14 @@ TEST_F(frmIVSetupTest, ARequestEmptiesEveryStepReadsEveryListAgainAndDisablesIts
     EXPECT_EQ(items(window->cboPdtCode), QStringList{"W-1"});
     EXPECT_EQ(items(window->cboPdtName), QStringList{"Widget"});
     EXPECT_EQ(enabledButtons(), 6);
+    // Step 3's New readies the next item; step 2's New enables nothing.
+    window->Command1->click();
+    EXPECT_EQ(enabledButtons(), 6);
+    press(window->cmdItemNew);
+    EXPECT_EQ(enabledButtons(), 7);
+    fillItem(QStringLiteral("W-2"), QStringLiteral("HW"), QStringLiteral("PARTS"));
+    EXPECT_EQ(press(window->cmdItemInsert), QStringLiteral("Item code created under : W-2"));
+    EXPECT_FALSE(window->cmdItemInsert->isEnabled());
 
     window->cmdNew->click();
     EXPECT_EQ(enabledButtons(), 9) << "step 1's New enables all nine";

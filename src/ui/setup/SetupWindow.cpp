@@ -251,10 +251,14 @@ SetupSection* SetupWindow::addSection(QGroupBox* frame, std::vector<SetupField> 
     for (int i = 0; i < 3; ++i)
         onClick(pressed[i], [this, index, kind = kinds[i]] { sectionRequest(m_sections[index], kind); });
     if (pressed[3] != cmdNew) {
-        onClick(pressed[3], [section, note = m_sections.back().requests.clearNote] {
+        const bool enables = m_sections.back().requests.flags & kClearEnablesButtons;
+        onClick(pressed[3], [section, note = m_sections.back().requests.clearNote, enables,
+                             own = std::vector<QPushButton*>(pressed.begin(), pressed.begin() + 3)] {
             if (!note.isEmpty())
                 UiServices::current().message(note);
             section->clear();
+            for (QPushButton* button : own)
+                button->setEnabled(button->isEnabled() || enables);
         });
     }
     return section;

@@ -155,6 +155,7 @@ protected:
         kDisablesButton = 1U,      // a request taken disables its button until REFRESH
         kEmptiesEverySection = 2U, // a request taken empties every section, not only its own
         kPickKeepsButtons = 4U,    // a pick shows the record and presses nothing
+        kClearEnablesButtons = 8U, // the section's clear button enables its own request buttons
     };
     struct SectionRequests {
         QString create{}, update{}, remove{}, clear{}; // the buttons' names
