@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <exception>
 #include <map>
@@ -195,9 +197,29 @@ void ReportPreview::printReport() {
     }
 }
 
+namespace {
+
+// The folder the last export of this run went to; empty before the first.
+QString& lastExportFolder() {
+    static QString folder;
+    return folder;
+}
+
+// Where the export dialog opens: where the last export went, else the
+// clerk's documents folder, else the home folder; never the program's
+// working folder.
+QString exportFolder() {
+    if (!lastExportFolder().isEmpty())
+        return lastExportFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+} // namespace
+
 void ReportPreview::exportPdf() {
-    QString path =
-        UiServices::current().askSaveFileName(this, QStringLiteral("Export to PDF"), m_doc->caption + ".pdf");
+    QString path = UiServices::current().askSaveFileName(
+        this, QStringLiteral("Export to PDF"), QDir(exportFolder()).filePath(m_doc->caption + ".pdf"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -210,6 +232,7 @@ void ReportPreview::exportPdf() {
             ReportPainter::exportPdf(*m_doc, path, [&](int done) { return progress->advance(done); });
         }
         m_status->setText(QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(path)));
+        lastExportFolder() = QFileInfo(path).absolutePath();
     } catch (const ReportCancelled&) {
     } catch (const std::exception& e) {
         UiServices::current().reportError(e);

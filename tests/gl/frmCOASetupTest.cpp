@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 
 using namespace orv;
@@ -148,6 +149,11 @@ TEST_F(frmCOASetupTest, ChecksRunInOrderAndStopAtTheFirstFailure) {
     EXPECT_EQ(window->txtStatus->text(), QStringLiteral("1"));
     EXPECT_EQ(ui.texts(), QStringList({QStringLiteral("Special Character not allowed"),
                                        QStringLiteral("Special Character not allowed")}));
+    // Ctrl+A types nothing: it selects the box's text, without a word.
+    ui.clear();
+    QTest::keyClick(window->txtStatus, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_EQ(window->txtStatus->selectedText(), QStringLiteral("1"));
 
     EXPECT_EQ(count(QStringLiteral("Temp_COA")), 0);
     EXPECT_TRUE(buttons(true, true, true)) << "a failed check changes no button";

@@ -99,8 +99,18 @@ TEST_F(PdfTest, PreviewExportsAndPrintsThroughTheServices) {
         return path("exported"); // the extension is added
     });
     QTest::mouseClick(preview->findChild<QPushButton*>("cmdExportPdf"), Qt::LeftButton);
-    EXPECT_EQ(suggested, "Sample Listing.pdf");
+    // The dialog opens in the clerk's documents folder (or home), then
+    // where the last export went; never in the program's working folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QDir(documents).exists() ? documents : QDir::homePath();
+    EXPECT_EQ(suggested, QDir(first).filePath("Sample Listing.pdf"));
     EXPECT_TRUE(poppler("pdftotext", {path("exported.pdf"), "-"}).contains("SAMPLE LISTING"));
+    ui.onSaveFile([&](const QString&, const QString& s) {
+        suggested = s;
+        return QString();
+    });
+    QTest::mouseClick(preview->findChild<QPushButton*>("cmdExportPdf"), Qt::LeftButton);
+    EXPECT_EQ(suggested, path("Sample Listing.pdf"));
 
     ui.onPrinter([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);

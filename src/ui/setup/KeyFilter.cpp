@@ -50,6 +50,12 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
+    // A key held with Ctrl (select all, copy) types no character: the box
+    // takes it as its own. Ctrl with Alt is AltGr, which does type one.
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
+        return false;
+    }
     const QString text = key->text();
     if (text.isEmpty()) {
         return false;

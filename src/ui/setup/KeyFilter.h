@@ -9,7 +9,8 @@ namespace orv {
 // lower-case letters a to z; any other typed character (capitals, blank,
 // point, minus, punctuation, control characters) is discarded before it
 // reaches the box and a message says so. Keys that type nothing (arrows,
-// Delete, Tab and the like) are not characters and pass. A digits-only filter
+// Delete, Tab, the box's Ctrl shortcuts and the like) are not characters
+// and pass. A digits-only filter
 // lets through backspace and the digits alone.
 class KeyFilter : public QObject {
     Q_OBJECT
