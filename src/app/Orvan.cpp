@@ -171,7 +171,7 @@ void Orvan::Label1_Click() {
 }
 
 void Orvan::cmdExit_Main_Click() {
-    UiServices::current().endProgram();
+    endProgramAsking();
 }
 
 } // namespace orv

@@ -35,8 +35,8 @@ frmSale_Entry::frmSale_Entry(QWidget* parent)
                            QStringLiteral("ShipVia"), qtext(kText["NoShippers"]));
     cboShipVia = shippers->list();
     dtpRequired = useDatePicker(QStringLiteral("dtpRequired"), 7);
-    // "EXIT" ends the program at once, as the main menu's button does.
-    onClick(Command1, [] { UiServices::current().endProgram(); });
+    // "EXIT" ends the program, as the main menu's button does.
+    onClick(Command1, [] { endProgramAsking(); });
     layOut(kText,
            {{"Frame1: cboCompany / txtAddress / txtCity / txtRegion / txtCountry / txtPostal / txtPhone / "
              "cboCreditor / txtCurType / txtCurRate / txtCreditTerm / txtCreditLimit"},

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -204,6 +205,17 @@ void Window::load() {
     m_loaded = true;
     m_listsRead = DataClass::writesTaken();
     guarded([this] { Form_Load(); });
+}
+
+void Window::endProgramAsking() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool unposted = std::any_of(windows.begin(), windows.end(), [](QWidget* widget) {
+        const auto* window = qobject_cast<Window*>(widget);
+        return window && window->isLoaded() && !window->isUnloaded() && window->holdsUnpostedWork();
+    });
+    if (unposted && !UiServices::current().ask(kEndDiscarding))
+        return;
+    UiServices::current().endProgram();
 }
 
 void Window::readListsAgain() {

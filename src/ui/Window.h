@@ -53,6 +53,15 @@ public:
     // True once the window has been closed (it may still await deletion).
     bool isUnloaded() const { return m_unloaded; }
 
+    // Whether closing the window now would discard what the clerk entered
+    // and has not posted.
+    virtual bool holdsUnpostedWork() const { return false; }
+    // Ends the program as EXIT does; when any open window holds unposted
+    // work the clerk is asked once first, and No keeps every window as it is.
+    static void endProgramAsking();
+    static inline const QString kEndDiscarding =
+        QStringLiteral("Some windows hold lines that are not posted. End the program and discard them?");
+
 protected:
     // Wires a press of the mouse into a box to its handler, guarded as a click.
     void onPress(QWidget* box, std::function<void()> handler);

@@ -22,6 +22,13 @@ void QtUiServices::message(const QString& text, const QString& title, MessageIco
     box.exec();
 }
 
+bool QtUiServices::ask(const QString& question, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? kAppTitle : title, question,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtUiServices::beep() {
     QApplication::beep();
 }

@@ -14,6 +14,7 @@ public:
         : m_dialogAfter(dialogAfter) {}
 
     void message(const QString& text, const QString& title, MessageIcon icon) override;
+    bool ask(const QString& question, const QString& title) override;
     void beep() override;
     void setPointer(QWidget* window, Pointer pointer) override;
     void openAddress(QWidget* window, const QString& address) override;

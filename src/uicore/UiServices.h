@@ -47,6 +47,8 @@ public:
     // A message box with an OK button; an empty title means the application title.
     virtual void message(const QString& text, const QString& title = {},
                          MessageIcon icon = MessageIcon::None) = 0;
+    // A question with the buttons Yes and No (No the default); true for Yes.
+    virtual bool ask(const QString& question, const QString& title = {}) = 0;
     virtual void beep() = 0;
     // The pointer shown over a window (the hourglass while a document is posted).
     virtual void setPointer(QWidget* window, Pointer pointer) = 0;

@@ -4,6 +4,7 @@
 
 #include "ui/setup/SetupSection.h"
 #include "uicore/Controls.h"
+#include "uicore/UiServices.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,7 +16,10 @@ namespace orv {
 KeyHeader* EntryWindow::useKeyHeader(KeyHeader* header, bool startsDocument) {
     m_keyHeaders.push_back(header);
     if (startsDocument) {
-        onChoice(header->list(), [this, header] { startDocument(header); });
+        onChoice(header->list(), [this, header] {
+            if (mayStartAnew(header))
+                startDocument(header);
+        });
     } else {
         onChoice(header->list(), [header] { header->load(); });
     }
@@ -45,6 +49,13 @@ KeyReads EntryWindow::tableReads(const QString& table, std::function<Recordset(c
 void EntryWindow::startDocument(KeyHeader* chosen) {
     chosen->load();
     cmdNew_Click();
+}
+
+bool EntryWindow::mayStartAnew(KeyHeader* chosen) {
+    if (!holdsUnpostedWork() || UiServices::current().ask(qtext(kSharedText["DropOnChoice"])))
+        return true;
+    chosen->restoreChosen();
+    return false;
 }
 
 void EntryWindow::fillKeyHeaders() {

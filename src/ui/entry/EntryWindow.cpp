@@ -8,6 +8,7 @@
 #include "values/DataError.h"
 #include "values/Format.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -49,6 +50,8 @@ EntryWindow::EntryWindow(QWidget* parent)
     connect(dgrOrderDetails, &LineGrid::dropped, this,
             [this] { guarded([&] { dgrOrderDetails_DragDrop(); }); });
     connect(dgrOrderDetails, &LineGrid::afterEdit, this, [this](int) { guarded([&] { Total_All(); }); });
+    connect(dgrOrderDetails, &LineGrid::removeAsked, this,
+            [this](int row) { guarded([&] { removeLine(row); }); });
     onClick(cmdNew, [this] { cmdNew_Click(); });
     onClick(cmdSend, [this] { cmdSend_Click(); });
 }
@@ -267,6 +270,16 @@ void EntryWindow::dgrOrderDetails_DragDrop() {
     Total_All();
 }
 
+void EntryWindow::removeLine(int row) {
+    if (row < 0 || row >= m_lines.recordCount())
+        return;
+    m_lines.moveTo(row);
+    m_lines.deleteCurrent();
+    bindLines();
+    Total_All();
+    selectLine(std::min(row, m_lines.recordCount() - 1));
+}
+
 // --- total -----------------------------------------------------------------
 
 line::Amounts EntryWindow::priced(const RowView& line, const QString& price, const QString& quantity,
@@ -424,6 +437,18 @@ void EntryWindow::setEditing(bool editing) {
     cmdSend->setEnabled(editing);
     dgrOrderDetails->setEnabled(editing);
     hfgProducts->setEnabled(editing);
+}
+
+bool EntryWindow::holdsUnpostedWork() const {
+    return m_lines.recordCount() > 0 && cmdSend->isEnabled();
+}
+
+void EntryWindow::closeEvent(QCloseEvent* event) {
+    if (holdsUnpostedWork() && !UiServices::current().ask(qtext(kSharedText["DropOnClose"]))) {
+        event->ignore();
+        return;
+    }
+    Window::closeEvent(event);
 }
 
 void EntryWindow::cmdNew_Click() {

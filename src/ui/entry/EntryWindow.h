@@ -51,6 +51,8 @@ public:
          "The amount of this line is too large to be kept: enter a smaller quantity or price"},
         {"TotalTooLarge",
          "The lines are too large to be added up: enter smaller quantities or prices, or post fewer lines"},
+        {"DropOnChoice", "The lines listed are not posted. Start a new document and discard them?"},
+        {"DropOnClose", "The lines listed are not posted. Close the window and discard them?"},
     });
     static inline const QString kTotalPicture = QStringLiteral("$ ##0.00");
     // What a total box without a design text of its own shows until the
@@ -80,6 +82,8 @@ public:
     // afresh and summed; none when a line or a sum is beyond the money range.
     std::optional<line::Amounts> documentAmounts();
     const Recordset& lines() const { return m_lines; }
+    // Lines are listed and the document can still be posted.
+    bool holdsUnpostedWork() const override;
     // The cells of the pick-grid row last pressed, one per copied column.
     const QStringList& copiedCells() const { return m_copied; }
 
@@ -94,6 +98,8 @@ public:
     void reloadPick();
     void dgrOrderDetails_DragOver(LineGrid::DragState state);
     void dgrOrderDetails_DragDrop();
+    // Removes a line and adds the rest up again.
+    void removeLine(int row);
     void cmdNew_Click();
     void cmdSend_Click();
     // The clerk chose a record in a header that starts documents (the party,
@@ -326,6 +332,8 @@ protected:
     virtual std::optional<Currency> postingGross();
 
     void refreshLists() override;
+    // Closing with unposted lines asks first; No keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
     // A cell that holds nothing, or only blanks.
     static bool isBlankCell(const Variant& v) { return v.isBlank() || v.toString().trimmed().isEmpty(); }
 
@@ -338,6 +346,9 @@ private:
     void fillKeyHeaders();
     void copyHeaders();
     void makePeriodBoxes();
+    // A choice in a header that starts documents may go on: no unposted
+    // lines, or the clerk lets them go; No shows the record chosen before.
+    bool mayStartAnew(KeyHeader* chosen);
     void setPeriodFromPicker();
     bool isDuplicate() const;
     // The sum of every line's figures; with `showing`, each line's warnings

@@ -31,8 +31,15 @@ KeyHeader::KeyHeader(QWidget* window, KeyHeaderDef def, KeyReads reads)
     // Any change of the name away from the record shown (typed, pasted or
     // set) empties the boxes, so they never describe another record.
     connect(m_list, &QComboBox::editTextChanged, this, [this](const QString& name) {
-        if (!m_refilling && (!m_hasLoaded || name != m_loaded))
-            clearDetails();
+        if (m_refilling || (m_hasLoaded && name == m_loaded))
+            return;
+        if (m_hasLoaded) {
+            m_keptName = m_loaded;
+            m_keptTyped.clear();
+            for (QLineEdit* box : typedBoxes())
+                m_keptTyped.emplace_back(box, box->text());
+        }
+        clearDetails();
     });
 }
 
@@ -90,8 +97,22 @@ void KeyHeader::load() {
     m_key = key;
     m_loaded = name;
     m_hasLoaded = true;
+    m_keptName.clear();
     if (m_record.recordCount() > 0)
         showRecord(RowView(m_record, 0));
+}
+
+void KeyHeader::restoreChosen() {
+    if (isLoaded() || m_keptName.isEmpty())
+        return;
+    const auto typed = m_keptTyped;
+    m_refilling = true;
+    m_list->setCurrentIndex(m_list->findText(m_keptName, Qt::MatchExactly));
+    m_list->setEditText(m_keptName);
+    m_refilling = false;
+    load();
+    for (const auto& [box, text] : typed)
+        box->setText(text);
 }
 
 void KeyHeader::showRecord(const RowView& record) {

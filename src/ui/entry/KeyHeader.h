@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -85,6 +86,10 @@ public:
     void readListAgain();
     // Reads the record the list names into the boxes.
     void load();
+    // After the name of the record shown was typed or chosen over: the list
+    // names that record again, read afresh, and the boxes the clerk types
+    // into hold what they held. Nothing while the record is still shown.
+    void restoreChosen();
     // Empties the name and every box.
     virtual void clear();
     // The same, but the boxes named keep what they show (a window that
@@ -110,6 +115,9 @@ protected:
     virtual void clearDetails();
     // The value a header copy takes from a source that is not a column.
     virtual bool copiedValue(const QString& from, Variant* value) const;
+    // The boxes of a kind that the clerk types into (none: every box is
+    // read-only).
+    virtual std::vector<QLineEdit*> typedBoxes() const { return {}; }
 
     QWidget* m_window;
 
@@ -123,6 +131,10 @@ private:
     QString m_loaded; // the name whose record the boxes show
     bool m_hasLoaded = false;
     bool m_refilling = false;
+    // The record shown before its name was typed over, and what the clerk
+    // had typed into the header's boxes then.
+    QString m_keptName;
+    std::vector<std::pair<QLineEdit*, QString>> m_keptTyped;
 };
 
 } // namespace orv

@@ -91,6 +91,9 @@ public:
 protected:
     void showRecord(const RowView& record) override;
     void clearDetails() override;
+    std::vector<QLineEdit*> typedBoxes() const override {
+        return rateBox() ? std::vector<QLineEdit*>{rateBox()} : std::vector<QLineEdit*>{};
+    }
     bool copiedValue(const QString& from, Variant* value) const override;
 
 private:

@@ -4,8 +4,10 @@
 #include "uicore/ScreenUnits.h"
 #include "uicore/UiServices.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <algorithm>
 
@@ -25,6 +27,11 @@ LineGrid::LineGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     // Queued: the editor has closed and the value is in the record set
     // before the window reacts (a message box must not open inside it).
     connect(m_model, &RecordsetModel::edited, this, &LineGrid::afterEdit, Qt::QueuedConnection);
+    auto* remove = new QAction(QStringLiteral("Delete Line"), this);
+    remove->setObjectName(QStringLiteral("actDeleteLine"));
+    connect(remove, &QAction::triggered, this, &LineGrid::askRemoval);
+    addAction(remove);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(
         m_model, &RecordsetModel::refused, this,
         [](const QString& reason) { UiServices::current().message(reason); }, Qt::QueuedConnection);
@@ -52,6 +59,21 @@ void LineGrid::setColumnWidthsTwips(const std::vector<int>& widths) {
 void LineGrid::selectLine(int row) {
     const int column = std::max(currentIndex().column(), 0);
     setCurrentIndex(m_model->index(row, column));
+}
+
+void LineGrid::askRemoval() {
+    if (currentIndex().isValid() && !isEditing())
+        emit removeAsked(currentIndex().row());
+}
+
+void LineGrid::keyPressEvent(QKeyEvent* event) {
+    // Delete removes the line; it never opens a cell editor.
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        askRemoval();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 bool LineGrid::acceptsDrag(const QDropEvent* event) const {

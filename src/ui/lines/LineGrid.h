@@ -14,7 +14,9 @@ namespace orv {
 // leaving the cell as it was. After an edit has been committed the grid
 // reports it (afterEdit), once the editor is gone, so that whatever the window
 // then shows never runs inside the editor. Drags from the pick grid of the
-// same window are reported as they enter, leave and drop.
+// same window are reported as they enter, leave and drop. Delete (the key,
+// or the entry of the grid's context menu) asks for the current line to be
+// removed; the grid offers no other change of the set of lines.
 class LineGrid : public QTableView {
     Q_OBJECT
 public:
@@ -45,15 +47,19 @@ signals:
     void afterEdit(int column);
     void dragOver(orv::LineGrid::DragState state);
     void dropped();
+    // The clerk asked for a line to be removed (its row).
+    void removeAsked(int row);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     RecordsetModel* m_model;
+    void askRemoval();
     bool acceptsDrag(const QDropEvent* event) const;
 };
 

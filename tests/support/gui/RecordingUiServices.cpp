@@ -63,6 +63,7 @@ void RecordingUiServices::clear() {
     m_messages.clear();
     m_pointers.clear();
     m_addresses.clear();
+    m_questions.clear();
     m_beeps = 0;
     m_endings = 0;
     m_drags = 0;

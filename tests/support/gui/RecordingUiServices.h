@@ -36,6 +36,11 @@ public:
     RecordingUiServices& operator=(const RecordingUiServices&) = delete;
 
     void message(const QString& text, const QString& title, MessageIcon icon) override;
+    // Written down apart from the messages, and answered as the test said.
+    bool ask(const QString& question, const QString&) override {
+        m_questions << question;
+        return m_answer;
+    }
     void beep() override { ++m_beeps; }
     void setPointer(QWidget* window, Pointer pointer) override { m_pointers.push_back({window, pointer}); }
     void openAddress(QWidget*, const QString& address) override { m_addresses << address; }
@@ -59,6 +64,8 @@ public:
     }
     // Sets up the printer in place of the clerk; without it the dialog is cancelled.
     void onPrinter(std::function<bool(QPrinter&)> answer) { m_printer = std::move(answer); }
+    // The answer to every question from now on; Yes until told otherwise.
+    void answerQuestions(bool yes) { m_answer = yes; }
     // Presses Cancel when long work reaches `done` steps; -1: never.
     void cancelProgressAt(int done) { m_cancelAt = done; }
 
@@ -66,6 +73,7 @@ public:
     QStringList texts() const;
     // The text of the last message, or the empty text when none was shown.
     QString lastText() const;
+    const QStringList& questions() const { return m_questions; }
     int beeps() const { return m_beeps; }
     const std::vector<PointerChange>& pointers() const { return m_pointers; }
     const QStringList& addresses() const { return m_addresses; }
@@ -79,6 +87,8 @@ private:
     std::vector<Message> m_messages;
     std::vector<PointerChange> m_pointers;
     QStringList m_addresses;
+    QStringList m_questions;
+    bool m_answer = true;
     int m_beeps = 0;
     int m_endings = 0;
     int m_drags = 0;

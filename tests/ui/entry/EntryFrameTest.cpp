@@ -9,7 +9,9 @@
 #include "ui/entry/EntryWindow.h"
 #include "uicore/Controls.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QTest>
 #include <memory>
 
 using namespace orv;
@@ -203,4 +205,69 @@ TEST_F(EntryFrameTest, ThePickGridIsReadAtNewAndAfterEveryPostWhichTheWindowIsTo
     EXPECT_EQ(post(), QStringLiteral("Invoice: 8"));
     EXPECT_EQ(window->posts, (std::vector<bool>{false, true}));
     EXPECT_EQ(window->pickReads, 3);
+}
+
+TEST_F(EntryFrameTest, DeleteRemovesTheCurrentLineAndTheRestAreAddedUpAgain) {
+    for (int row : {0, 1, 2})
+        dropPickRow(*window, row);
+    EXPECT_EQ(totals(), (QStringList{"$ 26.25", "$ 2.25", "$ 24.00"}));
+    LineGrid* grid = window->dgrOrderDetails;
+    grid->setCurrentIndex(grid->model()->index(1, 3));
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_FALSE(grid->isEditing());
+    ASSERT_EQ(window->lines().recordCount(), 2);
+    EXPECT_EQ(lineCell(*window, 1, QStringLiteral("PO")), QStringLiteral("PO-2"));
+    EXPECT_EQ(totals(), (QStringList{"$ 14.50", "$ 0.50", "$ 14.00"}));
+    // The grid's context menu has the same entry, and no other.
+    ASSERT_EQ(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(grid->actions().size(), 1);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    grid->actions().front()->trigger();
+    EXPECT_EQ(lineCell(*window, 0, QStringLiteral("PO")), QStringLiteral("PO-2"));
+    EXPECT_EQ(totals(), (QStringList{"$ 4.00", "$ 0.00", "$ 4.00"}));
+    EXPECT_EQ(post(), QStringLiteral("Invoice: 7")) << "the line left is posted";
+    EXPECT_EQ(window->lines().recordCount(), 1);
+}
+
+TEST_F(EntryFrameTest, ClosingWithUnpostedLinesAsksAndNoKeepsTheWindow) {
+    dropPickRow(*window, 0);
+    ui.answerQuestions(false);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(ui.questions(), QStringList{qtext(EntryWindow::kSharedText["DropOnClose"])});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isUnloaded());
+    EXPECT_EQ(window->lines().recordCount(), 1);
+    // Posted lines are in the books: nothing to ask.
+    EXPECT_EQ(post(), QStringLiteral("Invoice: 7"));
+    ui.clear();
+    EXPECT_FALSE(window->holdsUnpostedWork());
+    window->cmdNew->click();
+    dropPickRow(*window, 1);
+    ui.answerQuestions(true);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(ui.questions().size(), 1);
+    EXPECT_TRUE(window->isUnloaded());
+}
+
+TEST_F(EntryFrameTest, ExitAsksOnceWhenAnyWindowHoldsUnpostedLinesThenEndsTheProgram) {
+    Window::endProgramAsking();
+    EXPECT_TRUE(ui.questions().isEmpty()) << "nothing unposted";
+    EXPECT_EQ(ui.endings(), 1);
+    InvoiceWindow other;
+    other.setAttribute(Qt::WA_DeleteOnClose, false);
+    other.delivered = window->delivered;
+    other.load();
+    other.cmdNew->click();
+    dropPickRow(other, 0);
+    dropPickRow(*window, 1);
+    ui.clear();
+    ui.answerQuestions(false);
+    Window::endProgramAsking();
+    EXPECT_EQ(ui.questions(), QStringList{Window::kEndDiscarding});
+    EXPECT_EQ(ui.endings(), 0);
+    EXPECT_EQ(other.lines().recordCount() + window->lines().recordCount(), 2);
+    ui.answerQuestions(true);
+    Window::endProgramAsking();
+    EXPECT_EQ(ui.questions().size(), 2);
+    EXPECT_EQ(ui.endings(), 1);
 }

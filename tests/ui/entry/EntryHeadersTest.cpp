@@ -176,6 +176,29 @@ TEST_F(EntryHeadersTest, TheCreditCheckTakesTheLimitAndBalanceReadAtThePickAndTh
     EXPECT_EQ(post(), TestEntryWindow::kPosted + QStringLiteral("42")) << "1000 - 400 - 600.00 is nothing";
 }
 
+TEST_F(EntryHeadersTest, ChoosingAnotherPartyOverUnpostedLinesAsksAndNoKeepsThePartyAndTheLines) {
+    choose(window->party->cboCompany, QStringLiteral("Pacific Traders"));
+    window->party->txtCurRate->setText(QStringLiteral("1.5"));
+    test::dropPickRow(*window, 0);
+    ui.answerQuestions(false);
+    choose(window->party->cboCompany, QStringLiteral("Harbour Supplies"));
+    EXPECT_EQ(ui.questions(), QStringList{qtext(EntryWindow::kSharedText["DropOnChoice"])});
+    EXPECT_EQ(window->party->cboCompany->currentText(), QStringLiteral("Pacific Traders"));
+    EXPECT_TRUE(window->party->isLoaded());
+    EXPECT_EQ(window->party->cboCreditor->text(), QStringLiteral("FOREIGN"));
+    EXPECT_EQ(window->party->txtCurRate->text(), QStringLiteral("1.5")) << "the rate as typed";
+    EXPECT_EQ(window->lines().recordCount(), 1);
+    EXPECT_EQ(window->dgrOrderDetails->model()->rowCount(), 1);
+
+    ui.answerQuestions(true);
+    choose(window->party->cboCompany, QStringLiteral("Harbour Supplies"));
+    EXPECT_EQ(ui.questions().size(), 2);
+    EXPECT_EQ(window->party->txtCity->text(), QStringLiteral("Singapore"));
+    EXPECT_EQ(window->lines().recordCount(), 0);
+    choose(window->party->cboCompany, QStringLiteral("Pacific Traders"));
+    EXPECT_EQ(ui.questions().size(), 2) << "no lines, no question";
+}
+
 TEST_F(EntryHeadersTest, TheRateChecksRunInOrderAndARateOfMorePlacesThanTheBooksKeepIsRefused) {
     choose(window->party->cboCompany, QStringLiteral("Pacific Traders"));
     choose(window->ship->list(), QStringLiteral("Speedy Express"));
