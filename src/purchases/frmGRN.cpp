@@ -1,7 +1,6 @@
 #include "frmGRN.h"
 
 #include "uicore/Controls.h"
-#include "uicore/UiServices.h"
 #include "values/Clock.h"
 
 #include <QComboBox>
@@ -16,6 +15,14 @@ frmGRN::frmGRN(QWidget* parent)
     // The header keeps ten characters of the order number: no more can be typed.
     limitLength(txtPO, 10, QStringLiteral("PO No."));
     hfgProducts->setToolTip(qtext(kText["PickHint"]));
+    // A line comes in at its unit cost times its quantity, both above nothing.
+    useQuantityLines({.quantity = "Qty_Order",
+                      .price = "Unit_Price_TI",
+                      .warnings = {{QuantityLines::Warning::NoDescription, qtext(kText["EnterDescription"])}},
+                      .rules = {{QuantityLines::Rule::NoQuantity, qtext(kText["NegativeQuantity"])},
+                                {QuantityLines::Rule::NoPrice, qtext(kText["NegativePricing"])},
+                                {QuantityLines::Rule::NoDescription, qtext(kText["EnterDescription"])}},
+                      .lowestPrice = Currency::fromRaw(1)});
     // A note has no date of its own (each line keeps the day it was dragged
     // in): the layout leaves the date picker out.
     layOut(kText,
@@ -45,15 +52,9 @@ frmGRN::NewLine frmGRN::newLine() {
              {QStringLiteral("Order_Type"), Variant(QStringLiteral("PO"))}}};
 }
 
-void frmGRN::checkLine(const RowView& line) {
-    if (isBlankCell(line.value(QStringLiteral("Description"))))
-        UiServices::current().message(qtext(kText["EnterDescription"]));
-}
-
 // --- post ------------------------------------------------------------------------
 
 CheckList frmGRN::postChecks() {
-    auto positive = [](const Variant& v) { return !isBlankCell(v) && v.toCurrency().raw() > 0; };
     return inOrder({
         employeeChecks(),
         party->checks(qtext(kText["CompanyInvalid"])),
@@ -61,21 +62,7 @@ CheckList frmGRN::postChecks() {
         party->rateChecks(),
         {
             noLinesCheck(qtext(kSharedText["NoLines"])),
-            eachLine({
-                Check::onLine(
-                    [=](const RowView& line) { return !positive(line.value(QStringLiteral("Qty_Order"))); },
-                    qtext(kText["NegativeQuantity"])),
-                Check::onLine(
-                    [=](const RowView& line) {
-                        return !positive(line.value(QStringLiteral("Unit_Price_TI")));
-                    },
-                    qtext(kText["NegativePricing"])),
-                Check::onLine(
-                    [](const RowView& line) {
-                        return isBlankCell(line.value(QStringLiteral("Description")));
-                    },
-                    qtext(kText["EnterDescription"])),
-            }),
+            quantityLineChecks(),
             // The books keep each note within one year.
             linesInOneYear(QStringLiteral("Date"), qtext(kText["OneYear"])),
         },

@@ -64,10 +64,6 @@ protected:
         return DuplicateTest{{{QStringLiteral("Product_No"), 0}}};
     }
     NewLine newLine() override;
-    line::Amounts computeLine(const RowView& line) override {
-        return priced(line, QStringLiteral("Unit_Price_TI"), QStringLiteral("Qty_Order"));
-    }
-    void checkLine(const RowView& line) override;
     std::vector<TotalBox> totals() const override {
         return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("ExtendedPrice")}};
     }

@@ -1,7 +1,6 @@
 #include "frmDO_Entry.h"
 
 #include "uicore/Controls.h"
-#include "uicore/UiServices.h"
 #include "values/Clock.h"
 
 #include <QComboBox>
@@ -30,6 +29,15 @@ frmDO_Entry::frmDO_Entry(QWidget* parent)
     limitLength(txtPO, 10, QStringLiteral("PO Number"));
     hfgProducts->setToolTip(qtext(kText["PickHint"]));
     hfgProducts->mergeEqualNeighbours(0);
+    // A line takes no more than the stock of its item, at its price times its quantity.
+    useQuantityLines({.offered = "Qty_Bal",
+                      .quantity = "Qty_Order",
+                      .price = "Sell_Price",
+                      .warnings = {{QuantityLines::Warning::BeyondOpen, qtext(kText["OverStock"])},
+                                   {QuantityLines::Warning::NoDescription, qtext(kText["EnterDescription"])}},
+                      .rules = {{QuantityLines::Rule::NoQuantity, qtext(kText["NegativeQuantity"])},
+                                {QuantityLines::Rule::NoPrice, qtext(kText["NegativePricing"])},
+                                {QuantityLines::Rule::NoDescription, qtext(kText["EnterDescription"])}}});
     layOut(
         kText,
         {{"Frame1: cboCompany / txtAddress / txtCity / txtRegion / txtCountry / txtPostal / txtPhone / "
@@ -69,52 +77,21 @@ frmDO_Entry::NewLine frmDO_Entry::newLine() {
              {QStringLiteral("Order_Type"), Variant(QStringLiteral("SO"))}}};
 }
 
-// The line's amount, which the total sums, is its price times its quantity.
-line::Amounts frmDO_Entry::computeLine(const RowView& line) {
-    return priced(line, QStringLiteral("Sell_Price"), QStringLiteral("Qty_Order"));
-}
-
 std::vector<EntryWindow::TotalBox> frmDO_Entry::totals() const {
     return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("ExtendedPrice")}};
-}
-
-void frmDO_Entry::checkLine(const RowView& line) {
-    UiServices& ui = UiServices::current();
-    const auto quantity = [&line](const QString& field) {
-        return isBlankCell(line.value(field)) ? 0 : line.integer(field);
-    };
-    if (quantity(QStringLiteral("Qty_Order")) - quantity(QStringLiteral("Qty_Bal")) > 0) {
-        ui.message(qtext(kText["OverStock"]));
-        line.set(QStringLiteral("Qty_Order"), Variant(std::int32_t{1}));
-    }
-    if (isBlankCell(line.value(QStringLiteral("Description"))))
-        ui.message(qtext(kText["EnterDescription"]));
 }
 
 // --- post ------------------------------------------------------------------------
 
 CheckList frmDO_Entry::postChecks() {
-    // Quantities and prices below 1 are refused, blank ones too.
-    const auto belowOne = [](const QString& field) {
-        return [field](const RowView& line) {
-            return isBlankCell(line.value(field)) || line.currency(field) < Currency::fromUnits(1);
-        };
-    };
     return inOrder({
         party->checks(qtext(kText["CompanyInvalid"])),
         employeeChecks(),
         shippers->checks(qtext(kText["SpecifyShipper"])),
         {Check::empty(txtPO, qtext(kText["SpecifyPO"]))},
         {
-            eachLine({
-                Check::onLine(belowOne(QStringLiteral("Qty_Order")), qtext(kText["NegativeQuantity"])),
-                Check::onLine(belowOne(QStringLiteral("Sell_Price")), qtext(kText["NegativePricing"])),
-                Check::onLine(
-                    [](const RowView& line) {
-                        return isBlankCell(line.value(QStringLiteral("Description")));
-                    },
-                    qtext(kText["EnterDescription"])),
-            }),
+            // Quantities and prices below 1 are refused, blank ones too.
+            quantityLineChecks(),
             noLinesCheck(qtext(kSharedText["NoLines"])),
             // The books keep each order within one year.
             linesInOneYear(QStringLiteral("Date"), qtext(kText["OneYear"])),

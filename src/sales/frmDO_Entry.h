@@ -73,8 +73,6 @@ protected:
     PickFeed pickFeed() override;
     std::optional<DuplicateTest> duplicateTest() const override;
     NewLine newLine() override;
-    line::Amounts computeLine(const RowView& line) override;
-    void checkLine(const RowView& line) override;
     std::vector<TotalBox> totals() const override;
     CheckList postChecks() override;
     std::vector<HeaderBox> headerBoxes() const override {

@@ -11,7 +11,7 @@ bool isBlankCell(const Variant& v) {
 }
 
 std::int64_t quantityIn(const RowView& line, const QString& field) {
-    return isBlankCell(line.value(field)) ? 0 : line.integer(field);
+    return field.isEmpty() || isBlankCell(line.value(field)) ? 0 : line.integer(field);
 }
 
 } // namespace
@@ -53,6 +53,10 @@ void QuantityLines::warn(const RowView& line) const {
             break;
         case Warning::NothingOpen:
             if (open() == 0)
+                ui.message(message);
+            continue;
+        case Warning::NoDescription:
+            if (isBlankCell(line.value(description)))
                 ui.message(message);
             continue;
         }

@@ -11,23 +11,27 @@
 
 namespace orv {
 
-// The lines of a document that takes quantities from the lines of an earlier
-// one: an invoice bills what a delivery order delivered or a note received, a
-// credit note credits what an invoice billed. Each line names, by its fields,
-// the quantity the earlier line offers, the quantity earlier documents of
-// this kind already took, the quantity this document takes, the unit price
-// and the description; its figures are priced at its VAT rate and, where the
-// line keeps one, at its own currency rate. What the clerk is warned of while
-// the lines are added up and what a post refuses, with the texts and in the
-// order the document gives, are the same mechanism for every such document.
+// The lines of a document of quantities at a unit price, mostly taken from
+// what something else offers: an invoice bills what a delivery order
+// delivered or a note received, a credit note credits what an invoice billed,
+// a delivery order takes stock. Each line names, by its fields, the quantity
+// offered (where there is a bound), the quantity earlier documents of this
+// kind already took (where they count), the quantity this document takes, the
+// unit price and the description; its figures are priced at its VAT rate and,
+// where the line keeps one, at its own currency rate. What the clerk is warned
+// of while the lines are added up and what a post refuses, with the texts and
+// in the order the document gives, are the same mechanism for every such
+// document.
 struct QuantityLines {
-    // The warnings while the lines are added up. Each reads the line afresh,
-    // and all but the last put the quantity back to 1.
+    // The warnings while the lines are added up. Each reads the line afresh;
+    // the first three put the quantity back to 1, the others only name what
+    // is wrong.
     enum class Warning {
-        BeyondOpen,  // more than what the earlier line still offers
-        Negative,    // a negative quantity or price
-        NotPositive, // a quantity of 0 or less
-        NothingOpen, // the earlier line has nothing left: only named
+        BeyondOpen,    // more than what is still offered
+        Negative,      // a negative quantity or price
+        NotPositive,   // a quantity of 0 or less
+        NothingOpen,   // nothing is left offered
+        NoDescription, // no description
     };
     // The checks of one line at a post.
     enum class Rule {
@@ -55,8 +59,8 @@ struct QuantityLines {
                                  QString priceField, QString vatRateField, Currency lowest,
                                  QString currencyRateField = {});
 
-    QString offered;
-    QString taken;
+    QString offered = {};
+    QString taken = {}; // none: nothing was taken before
     QString quantity;
     QString price;
     QString description = QStringLiteral("Description");

@@ -110,6 +110,23 @@ TEST_F(QuantityLinesTest, AnotherDocumentGivesItsOwnTextsAndOrder) {
     EXPECT_EQ(refusal(credit), QString()) << "no check of what is open or of the price was declared";
 }
 
+TEST_F(QuantityLinesTest, ALineBoundOnlyByWhatIsOfferedCountsNothingTakenAndNamesAMissingDescription) {
+    QuantityLines stock;
+    stock.offered = QStringLiteral("Offered");
+    stock.quantity = QStringLiteral("Quantity");
+    stock.price = QStringLiteral("Price");
+    stock.warnings = {{Warning::BeyondOpen, QStringLiteral("over")},
+                      {Warning::NoDescription, QStringLiteral("describe")}};
+    const RowView over = line(3, 3, QStringLiteral("4"), QStringLiteral("10"));
+    over.set(QStringLiteral("Description"), Variant::null());
+    stock.warn(over);
+    EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("over"), QStringLiteral("describe")}));
+    EXPECT_EQ(over.integer(QStringLiteral("Quantity")), 1);
+    ui.clear();
+    stock.warn(line(3, 3, QStringLiteral("3"), QStringLiteral("10")));
+    EXPECT_EQ(ui.texts(), QStringList()) << "all that is offered may be taken";
+}
+
 TEST_F(QuantityLinesTest, AWindowPricesEachLineAtItsOwnRateWarnsAndChecksAsDeclared) {
     KindWindow window;
     window.lineFields = {
