@@ -54,6 +54,11 @@ void lineFigures(const std::uint8_t* data, std::size_t size) {
     const Variant q = line.value(QStringLiteral("Qty"));
     if (q.isBlank())
         return;
+    const QString typed = qty.trimmed();
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        require((typed[i].isDigit() && typed[i].unicode() < 128) ||
+                    (i == 0 && (typed[i] == u'+' || typed[i] == u'-')),
+                "a quantity read from a text that is not signs and digits");
     const std::int64_t n = q.toInt64();
     require(n >= INT32_MIN && n <= INT32_MAX, "a quantity beyond its 32-bit field");
     const Currency p = line.value(QStringLiteral("Price")).isBlank()
