@@ -60,6 +60,17 @@ Recordset DataClass::Get_GL_Code() {
     return read(QStringLiteral("select_coa"));
 }
 
+QDate DataClass::stockLineDate(const QString& docType, std::int64_t docNo, const QString& item) {
+    Recordset found =
+        read(QStringLiteral("SELECT date_dt FROM Temp_Stock_T WHERE doc_type = ? AND Doc_No_VC = ? "
+                            "AND Pdt_ID_VC = ?"),
+             {Variant(docType), Variant(docNo), Variant(item)});
+    if (found.recordCount() == 0)
+        return QDate();
+    found.moveFirst();
+    return found.value(0).isNull() ? QDate() : found.value(0).toDate();
+}
+
 QHash<QString, int> DataClass::textWidths(const QString& table) {
     OpenGuard open(m_connection);
     return db::CompanyDatabase::textWidths(table);

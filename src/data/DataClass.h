@@ -5,6 +5,7 @@
 #include "Refusal.h"
 #include "values/Recordset.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -86,6 +87,9 @@ protected:
     // trimmed, as every name is stored. Errors propagate as DataError with
     // the connection closed.
     Recordset read(const QString& sql, const std::vector<Variant>& values = {});
+    // The date of a document's stock line of an item (a delivery, DO, or a
+    // receipt, GRN), or no date when there is none.
+    QDate stockLineDate(const QString& docType, std::int64_t docNo, const QString& item);
 
     // The write protocol: open (server cursor), one transaction around body,
     // commit with the database's checks. Any failure rolls everything back,

@@ -19,6 +19,10 @@ public:
     // read by position: item, received, billed, GRN number, PO, currency,
     // rate, unit price, VAT code, VAT rate as a fraction.
     Recordset Get_Customer_Order(const QString& name);
+    // The day the item of a goods received note came in, or no date.
+    QDate Get_Receipt_Date(std::int64_t grnNo, const QString& item) {
+        return stockLineDate(QStringLiteral("GRN"), grnNo, item);
+    }
     // Writes the invoice (newHeader, newLines): the posting number, or
     // kFailureText with nothing kept.
     QString Send_Order(const Recordset& header, const Recordset& lines) {

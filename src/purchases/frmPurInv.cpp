@@ -81,6 +81,10 @@ CheckList frmPurInv::postChecks() {
             // The number goes into a whole-number field of 32 bits.
             Check::notWholeNumber(txtinvno, qtext(kText["InvNoNotNumber"])),
             quantityLineChecks(),
+            notBeforeTheGoods(
+                QStringLiteral("GRN_No"), QStringLiteral("ProductID"),
+                [this](std::int64_t no, const QString& item) { return m_data->Get_Receipt_Date(no, item); },
+                qtext(kText["BeforeReceipt"])),
             noLinesCheck(qtext(kSharedText["NoLines"])),
         },
     });

@@ -45,6 +45,8 @@ public:
         {"SpecifyInvNo", "Specify invoice no"},
         {"InvNoNotNumber", "Specify Numerical Character"},
         {"InvNoRange", "The supplier's invoice number must be a whole number from 1 to 2147483647"},
+        {"BeforeReceipt",
+         "Line %1: goods received note %2 took item %3 in on %4, after this invoice's date."},
     });
 
     explicit frmPurInv(QWidget* parent = nullptr);

@@ -17,6 +17,10 @@ public:
     // The customer's delivery lines not yet wholly billed, read by position:
     // item, delivered, billed, DO number, PO, price, VAT code, VAT rate.
     Recordset Get_Customer_Order(const QString& name);
+    // The day the item of a delivery order left, or no date.
+    QDate Get_Delivery_Date(std::int64_t doNo, const QString& item) {
+        return stockLineDate(QStringLiteral("DO"), doNo, item);
+    }
 };
 
 } // namespace orv

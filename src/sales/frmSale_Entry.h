@@ -50,6 +50,7 @@ public:
         {"OverCredit", "Over Credit Limit"},
         {"SpecifyEmployee", "Specify an Employee"},
         {"SpecifyShipper", "Specify a Shipping Company Name!"},
+        {"BeforeDelivery", "Line %1: delivery order %2 left on %4, after this invoice's date."},
     });
 
     explicit frmSale_Entry(QWidget* parent = nullptr);

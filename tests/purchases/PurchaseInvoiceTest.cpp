@@ -2,6 +2,7 @@
 // own data class: each line relieves its goods received line from received-
 // not-billed at the received value, the supplier's open item and the purchase
 // VAT record hold the gross and the VAT, and a refused invoice leaves nothing.
+#include "db/RefusalReasons.h"
 #include "support/PurchaseBook.h"
 #include "support/Refusal.h"
 
@@ -128,4 +129,18 @@ TEST_F(PurchaseInvoiceTest, ALineThatCannotBillItsReceivedLineIsRefused) {
     };
     for (const auto& c : cases)
         expectRefused(bill(c.lines, c.inv), c.reason);
+}
+
+TEST_F(PurchaseInvoiceTest, AnInvoiceDatedBeforeTheGoodsItBillsIsRefused) {
+    ASSERT_EQ(receive({{"A100", 3, "2"}}), QStringLiteral("1"));
+    ASSERT_EQ(receive({{"B200", 1, "2", QDate(2010, 6, 12)}}, QStringLiteral("PO-2")), QStringLiteral("2"));
+    expectRefused(bill({{"A100", 1, 1}, {"B200", 2, 1}}, {.date = QDate(2010, 6, 11)}),
+                  "Purchases_T: invoice dated before its goods were received");
+    EXPECT_EQ(
+        db::RefusalReasons::explain(invoice.lastFailureReason()).sentence,
+        QStringLiteral("Line 2: goods received note 2 took item B200 in on 12/06/2010, after this invoice's "
+                       "date."));
+    EXPECT_EQ(balance(2100), QStringLiteral("-8.00")) << "both notes wait to be billed";
+    EXPECT_EQ(bill({{"A100", 1, 1}, {"B200", 2, 1}}, {.date = QDate(2010, 6, 12)}), QStringLiteral("3"))
+        << "billed on the day of the receipt";
 }

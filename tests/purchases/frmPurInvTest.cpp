@@ -187,3 +187,20 @@ TEST_F(frmPurInvTest, AnInvoiceTheBooksRefuseKeepsEverythingAndSaysWhy) {
     EXPECT_EQ(post(), qtext(frmPurInv::kText["Posted"]) + QStringLiteral("5"));
     EXPECT_EQ(balance(2100), QStringLiteral("-64.00")) << "note 1 and one of B200 still to bill";
 }
+
+TEST_F(frmPurInvTest, AnInvoiceDatedBeforeAReceiptItBillsIsStoppedAtThatLine) {
+    ASSERT_EQ(receive({{"P300", 2, "5", QDate(2010, 6, 12)}}, QStringLiteral("PO-3")), QStringLiteral("3"));
+    start(QStringLiteral("Harbour Supplies"));
+    drop(QStringLiteral("A100")); // received on 1 June
+    drop(QStringLiteral("P300"));
+    window->dtpOrder->setDate(QDate(2010, 6, 11));
+    EXPECT_EQ(
+        post(),
+        QStringLiteral(
+            "Line 2: goods received note 3 took item P300 in on 12/06/2010, after this invoice's date."));
+    EXPECT_EQ(window->lines().position(), 1);
+    EXPECT_EQ(count(QStringLiteral("Purchases_T")), 0);
+    window->dtpOrder->setDate(QDate(2010, 6, 12));
+    EXPECT_EQ(post(), qtext(frmPurInv::kText["Posted"]) + QStringLiteral("4"))
+        << "billed on the day of the receipt";
+}

@@ -164,3 +164,18 @@ TEST_F(SalesInvoiceTest, AVatCodeWithRecordsKeepsItsControlAccount) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT VAT_Control FROM VAT_T WHERE VAT_Code = 1")),
               QStringLiteral("2200"));
 }
+
+TEST_F(SalesInvoiceTest, AnInvoiceDatedBeforeTheDeliveryItBillsIsRefused) {
+    ASSERT_EQ(deliver({{"A100", 1, "10", QDate(2010, 6, 12)}}, QStringLiteral("PO-8")), QStringLiteral("2"));
+    openDelivered = 11;
+    expectRefused(invoice({{"A100", 1, 1}, {"A100", 2, 1, "10", "1", "0.07", "PO-8"}},
+                          {.orderDate = QDate(2010, 6, 11)}),
+                  "Sales_T: invoice dated before its delivery");
+    EXPECT_EQ(db::RefusalReasons::explain(sale.lastFailureReason()).sentence,
+              QStringLiteral("Line 2: delivery order 2 left on 12/06/2010, after this invoice's date."));
+    EXPECT_EQ(balance(kShipped), QStringLiteral("100.50")) << "both deliveries wait to be billed";
+    EXPECT_EQ(invoice({{"A100", 1, 1}, {"A100", 2, 1, "10", "1", "0.07", "PO-8"}},
+                      {.orderDate = QDate(2010, 6, 12)}),
+              QStringLiteral("3"))
+        << "billed on the day the goods left";
+}

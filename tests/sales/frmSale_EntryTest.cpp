@@ -217,3 +217,20 @@ TEST_F(frmSale_EntryTest, AnInvoiceTheBooksRefuseKeepsEverythingAndSelectsTheLin
     EXPECT_EQ(window->lines().position(), 1) << "the line the books named";
     EXPECT_EQ(count(QStringLiteral("Sales_T")), 1) << "the data class's invoice alone";
 }
+
+TEST_F(frmSale_EntryTest, AnInvoiceDatedBeforeADeliveryItBillsIsStoppedAtThatLine) {
+    ASSERT_EQ(deliver({{"B200", 2, "10", QDate(2010, 6, 12)}}), QStringLiteral("2"));
+    employeeAndShipper();
+    pick(QStringLiteral("Acme Trading"));
+    drop(QStringLiteral("A100")); // delivered on 5 June
+    drop(QStringLiteral("B200"));
+    edit(0, "Description", QStringLiteral("bolt"));
+    edit(1, "Description", QStringLiteral("bracket"));
+    window->dtpOrder->setDate(QDate(2010, 6, 11));
+    EXPECT_EQ(post(),
+              QStringLiteral("Line 2: delivery order 2 left on 12/06/2010, after this invoice's date."));
+    EXPECT_EQ(window->lines().position(), 1);
+    EXPECT_EQ(count(QStringLiteral("Sales_T")), 0);
+    window->dtpOrder->setDate(QDate(2010, 6, 12));
+    EXPECT_EQ(post(), text("Posted") + QStringLiteral("3")) << "billed on the day the goods left";
+}

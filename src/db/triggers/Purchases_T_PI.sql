@@ -75,7 +75,12 @@ CREATE TRIGGER Purchases_T_guard_GRN BEFORE INSERT ON Purchases_T WHEN upper(NEW
       WHEN NEW.qty_to_bill > b.Open_Qty
       THEN db_fail('Purchases_T: quantity above what is not yet billed', (SELECT count(*) + 1 FROM Purchases_T p JOIN Write_Ctx_T w ON w.Post_No = p.Post_No
                     WHERE p.doc_type = 'GRN' AND p.customerid = NEW.customerid AND p.inv_no = NEW.inv_no),
-                   NEW.Pdt_ID_VC, NEW.do_no) END
+                   NEW.Pdt_ID_VC, NEW.do_no)
+      -- The goods are billed on or after the day they were received.
+      WHEN b.date_dt > NEW.date_dt
+      THEN db_fail('Purchases_T: invoice dated before its goods were received', (SELECT count(*) + 1 FROM Purchases_T p JOIN Write_Ctx_T w ON w.Post_No = p.Post_No
+                    WHERE p.doc_type = 'GRN' AND p.customerid = NEW.customerid AND p.inv_no = NEW.inv_no),
+                   NEW.Pdt_ID_VC, NEW.do_no, strftime('%d/%m/%Y', b.date_dt)) END
   FROM (SELECT 1)
   LEFT JOIN Temp_Stock_T b ON b.doc_type = 'GRN' AND b.Doc_No_VC = NEW.do_no AND b.Pdt_ID_VC = NEW.Pdt_ID_VC;
 END;

@@ -34,7 +34,11 @@ CREATE TRIGGER Sales_T_guard_DO BEFORE INSERT ON Sales_T WHEN upper(NEW.doc_type
       WHEN NOT COALESCE(v.VAT_Code IS NOT NULL AND t.vat_code = NEW.vat_code
                         AND round(100 * t.vat_rate, 4) = round(NEW.vat_rate, 4), 0)
       THEN db_fail('Sales_T: VAT code or rate differs from the delivery line''s', (SELECT count(*) + 1 FROM Sales_T WHERE doc_type = 'DO' AND inv_no = NEW.inv_no),
-                    NEW.Pdt_ID_VC, NEW.do_no) END
+                    NEW.Pdt_ID_VC, NEW.do_no)
+      -- The goods are billed on or after the day they left.
+      WHEN t.date_dt > (SELECT Doc_Date FROM Write_Ctx_T)
+      THEN db_fail('Sales_T: invoice dated before its delivery', (SELECT count(*) + 1 FROM Sales_T WHERE doc_type = 'DO' AND inv_no = NEW.inv_no),
+                    NEW.do_no, strftime('%d/%m/%Y', t.date_dt)) END
   FROM (SELECT 1)
   LEFT JOIN Temp_Stock_T t ON t.doc_type = 'DO' AND t.Doc_No_VC = NEW.do_no AND t.Pdt_ID_VC = NEW.Pdt_ID_VC
   LEFT JOIN VAT_T v ON v.VAT_Code = t.vat_code;

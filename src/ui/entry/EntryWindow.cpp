@@ -420,6 +420,24 @@ Check EntryWindow::linesInOneYear(const QString& dateField, const QString& messa
                         message + QLatin1Char('\n') + named);
 }
 
+Check EntryWindow::notBeforeTheGoods(const QString& numberField, const QString& itemField,
+                                     const std::function<QDate(std::int64_t, const QString&)>& goodsDay,
+                                     const QString& message) {
+    for (const RowView line : m_lines.rows()) {
+        const QDate day = goodsDay(line.integer(numberField), line.text(itemField));
+        if (!day.isValid() || day <= dtpOrder->date())
+            continue;
+        // A message may leave out what it does not name.
+        const QStringList parts{QString::number(line.index() + 1), line.text(numberField),
+                                line.text(itemField), day.toString(QStringLiteral("dd/MM/yyyy"))};
+        QString text = message;
+        for (int i = 0; i < 4; ++i)
+            text.replace(QLatin1Char('%') + QString::number(i + 1), parts[i]);
+        return refusingLine(line.index(), text);
+    }
+    return refusingLine(-1, {});
+}
+
 Check EntryWindow::refusingLine(int row, const QString& message, QWidget* focus) {
     return Check::when(
         [this, row] {

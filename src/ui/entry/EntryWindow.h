@@ -266,6 +266,13 @@ protected:
     // Fails when the lines' dates fall in more than one year; the message
     // then says which lines fall in which year.
     Check linesInOneYear(const QString& dateField, const QString& message);
+    // Fails at the first line whose goods (the delivery or receipt it bills,
+    // numbered in numberField, of the item in itemField) are dated after the
+    // document's date: goodsDay reads their day. The message gets the line's
+    // place, the number, the item and that day (31/12/2010) as %1 to %4.
+    Check notBeforeTheGoods(const QString& numberField, const QString& itemField,
+                            const std::function<QDate(std::int64_t number, const QString& item)>& goodsDay,
+                            const QString& message);
     // Creates txtMonth and txtYear, which show the period of dtpOrder.
     void usePeriodBoxes();
     // Creates txtMonth and txtYear for the clerk to type into: they take the
