@@ -30,10 +30,6 @@ frmStkAdj::frmStkAdj(QWidget* parent)
            {760, 600});
 }
 
-frmStkAdj::~frmStkAdj() = default;
-
-// --- post ------------------------------------------------------------------------
-
 std::int64_t frmStkAdj::offeredQuantity(const QString& docId) const {
     for (int row = 0; row < hfgProducts->rows(); ++row)
         if (hfgProducts->cellText(row, 0) == docId)
@@ -58,22 +54,19 @@ Check frmStkAdj::countedBeforeReceipt() {
 }
 
 CheckList frmStkAdj::postChecks() {
-    const auto blank = [](const char* f) {
-        return [f](const RowView& l) { return isBlankCell(l.value(f)); };
-    };
     const QString qty = QStringLiteral("Qty_NU");
     CheckList lines{
         eachLine({
-            Check::onLine(blank("GL_ID"), qtext(kText["SpecifyAccount"])),
-            Check::onLine(blank("Description"), qtext(kText["SpecifyDescription"])),
+            Check::onLine(blankField("GL_ID"), qtext(kText["SpecifyAccount"])),
+            Check::onLine(blankField("Description"), qtext(kText["SpecifyDescription"])),
             // Stock never falls below nothing, and what comes in has a price.
-            Check::onLine([=](const RowView& line) { return blank("Qty_NU")(line) || line.integer(qty) < 0; },
-                          qtext(kText["NegativeCount"])),
+            Check::onLine(
+                [=](const RowView& line) { return blankField("Qty_NU")(line) || line.integer(qty) < 0; },
+                qtext(kText["NegativeCount"])),
             Check::onLine(
                 [=, this](const RowView& line) {
                     return line.integer(qty) > offeredQuantity(line.text(QStringLiteral("Doc_ID"))) &&
-                           (blank("Unit_Price_TI")(line) ||
-                            line.currency(QStringLiteral("Unit_Price_TI")).raw() < 0);
+                           (blankField("Unit_Price_TI")(line) || line.currency("Unit_Price_TI").raw() < 0);
                 },
                 qtext(kText["NegativePrice"])),
         }),

@@ -45,7 +45,6 @@ public:
     static constexpr int kItemsPerPage = 50;
 
     explicit frmStkAdj(QWidget* parent = nullptr);
-    ~frmStkAdj() override;
 
     KeyHeader* sets;       // the account sets by Acctset_ID
     QComboBox* cboCompany; // the sets' list
@@ -56,12 +55,10 @@ public:
 protected:
     LineLook lineLook() const override { return {{800, 1000, 800, 1000, 1000}, {0, 1, 4}}; }
     PickFeed pickFeed() override {
-        const QString set = cboCompany->currentText();
-        return PickFeed::paged(
-            [this, set](const QString& after) {
-                return m_data->Get_Customer_Order(set, after, kItemsPerPage);
-            },
-            1, AtNew, {1100, 1100, 1100, 1100, 1300});
+        const auto page = [this, set = cboCompany->currentText()](const QString& after) {
+            return m_data->Get_Customer_Order(set, after, kItemsPerPage);
+        };
+        return PickFeed::paged(page, 1, AtNew, {1100, 1100, 1100, 1100, 1300});
     }
     std::optional<DuplicateTest> duplicateTest() const override {
         return DuplicateTest{{{QStringLiteral("Doc_ID"), 0}}};

@@ -34,10 +34,6 @@ frmGRN::frmGRN(QWidget* parent)
            {820, 640});
 }
 
-frmGRN::~frmGRN() = default;
-
-// --- lines and total ---------------------------------------------------------
-
 frmGRN::NewLine frmGRN::newLine() {
     // Each line keeps the day it was dragged in.
     return {{{1, QStringLiteral("Product_No")},
@@ -51,8 +47,6 @@ frmGRN::NewLine frmGRN::newLine() {
              {QStringLiteral("Unit_Price_TI"), Variant(Currency::fromUnits(1))},
              {QStringLiteral("Order_Type"), Variant(QStringLiteral("PO"))}}};
 }
-
-// --- post ------------------------------------------------------------------------
 
 CheckList frmGRN::postChecks() {
     return inOrder({

@@ -49,7 +49,6 @@ public:
     });
 
     explicit frmGRN(QWidget* parent = nullptr);
-    ~frmGRN() override;
 
     QLineEdit* txtPO;
 

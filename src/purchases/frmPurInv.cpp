@@ -28,8 +28,6 @@ frmPurInv::frmPurInv(QWidget* parent)
            {900, 680});
 }
 
-frmPurInv::~frmPurInv() = default;
-
 // --- picks and lines ---------------------------------------------------------
 
 frmPurInv::PickFeed frmPurInv::pickFeed() {

@@ -50,7 +50,6 @@ public:
     });
 
     explicit frmPurInv(QWidget* parent = nullptr);
-    ~frmPurInv() override;
 
     QLineEdit* txtinvno;
     QLineEdit* txtVAT;

@@ -3,25 +3,17 @@
 #include "uicore/Controls.h"
 #include "values/Clock.h"
 
-#include <QComboBox>
-
 namespace orv {
-
-namespace {
-
-// The party's header fields: the customer's key and name, and where the
-// goods go as the boxes show it.
-std::vector<HeaderCopy> orderCopies() {
-    return {{"CustomerID", KeyHeader::kKey}, {"ShipName", KeyHeader::kName}, {"ShipAddress", "txtAddress"},
-            {"ShipCity", "txtCity"},         {"ShipRegion", "txtRegion"},    {"ShipCountry", "txtCountry"},
-            {"ShipPostalCode", "txtPostal"}};
-}
-
-} // namespace
 
 frmDO_Entry::frmDO_Entry(QWidget* parent)
     : DataEntryWindow(parent), txtPO(makeControl<QLineEdit>(this, QStringLiteral("txtPO"))) {
-    useParty(new PartyHeader(this, partyReads(QStringLiteral("Customers")), 0, orderCopies()));
+    // The party's header fields: the customer's key and name, and where the
+    // goods go as the boxes show it.
+    const std::vector<HeaderCopy> copies{{"CustomerID", KeyHeader::kKey}, {"ShipName", KeyHeader::kName},
+                                         {"ShipAddress", "txtAddress"},   {"ShipCity", "txtCity"},
+                                         {"ShipRegion", "txtRegion"},     {"ShipCountry", "txtCountry"},
+                                         {"ShipPostalCode", "txtPostal"}};
+    useParty(new PartyHeader(this, partyReads(QStringLiteral("Customers")), 0, copies));
     shippers = useNameList(QStringLiteral("cboShipVia"), QStringLiteral("Shippers"),
                            QStringLiteral("ShipVia"), qtext(kText["NoShippers"]));
     cboShipVia = shippers->list();
@@ -48,20 +40,6 @@ frmDO_Entry::frmDO_Entry(QWidget* parent)
         {860, 660});
 }
 
-frmDO_Entry::~frmDO_Entry() = default;
-
-// --- lines and total ---------------------------------------------------------
-
-frmDO_Entry::PickFeed frmDO_Entry::pickFeed() {
-    return {
-        [this] { return m_data->Get_Products(); }, AtLoad | AtNew | AfterPost, {1200, 800, 2000, 1500, 800}};
-}
-
-// One line per item.
-std::optional<EntryWindow::DuplicateTest> frmDO_Entry::duplicateTest() const {
-    return DuplicateTest{{{QStringLiteral("Product_No"), 0}}};
-}
-
 frmDO_Entry::NewLine frmDO_Entry::newLine() {
     // The press copies the item, its name, the stock, the VAT code and rate;
     // each line keeps the day it was dragged in.
@@ -77,12 +55,6 @@ frmDO_Entry::NewLine frmDO_Entry::newLine() {
              {QStringLiteral("Order_Type"), Variant(QStringLiteral("SO"))}}};
 }
 
-std::vector<EntryWindow::TotalBox> frmDO_Entry::totals() const {
-    return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("ExtendedPrice")}};
-}
-
-// --- post ------------------------------------------------------------------------
-
 CheckList frmDO_Entry::postChecks() {
     return inOrder({
         party->checks(qtext(kText["CompanyInvalid"])),
@@ -93,7 +65,6 @@ CheckList frmDO_Entry::postChecks() {
             // Quantities and prices below 1 are refused, blank ones too.
             quantityLineChecks(),
             noLinesCheck(qtext(kSharedText["NoLines"])),
-            // The books keep each order within one year.
             linesInOneYear(QStringLiteral("Date"), qtext(kText["OneYear"])),
         },
     });

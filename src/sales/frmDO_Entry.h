@@ -55,7 +55,6 @@ public:
     });
 
     explicit frmDO_Entry(QWidget* parent = nullptr);
-    ~frmDO_Entry() override;
 
     KeyHeader* shippers;
     QComboBox* cboShipVia;
@@ -70,10 +69,19 @@ protected:
     }
     // The stock list is read again for every new order, so an order never
     // offers stock that has left since the window opened.
-    PickFeed pickFeed() override;
-    std::optional<DuplicateTest> duplicateTest() const override;
+    PickFeed pickFeed() override {
+        return {[this] { return m_data->Get_Products(); },
+                AtLoad | AtNew | AfterPost,
+                {1200, 800, 2000, 1500, 800}};
+    }
+    // One line per item.
+    std::optional<DuplicateTest> duplicateTest() const override {
+        return DuplicateTest{{{QStringLiteral("Product_No"), 0}}};
+    }
     NewLine newLine() override;
-    std::vector<TotalBox> totals() const override;
+    std::vector<TotalBox> totals() const override {
+        return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("ExtendedPrice")}};
+    }
     CheckList postChecks() override;
     std::vector<HeaderBox> headerBoxes() const override {
         return {{QStringLiteral("OrderDate"), dtpOrder},

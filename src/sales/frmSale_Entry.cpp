@@ -47,8 +47,6 @@ frmSale_Entry::frmSale_Entry(QWidget* parent)
            {900, 820});
 }
 
-frmSale_Entry::~frmSale_Entry() = default;
-
 // --- lines ---------------------------------------------------------------------
 
 frmSale_Entry::NewLine frmSale_Entry::newLine() {

@@ -54,7 +54,6 @@ public:
     });
 
     explicit frmSale_Entry(QWidget* parent = nullptr);
-    ~frmSale_Entry() override;
 
     KeyHeader* shippers;
     QComboBox* cboShipVia;

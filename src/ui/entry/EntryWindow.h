@@ -343,6 +343,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A cell that holds nothing, or only blanks.
     static bool isBlankCell(const Variant& v) { return v.isBlank() || v.toString().trimmed().isEmpty(); }
+    // Whether a line's field holds nothing, or only blanks (a line check's test).
+    static auto blankField(const char* field) {
+        return [field](const RowView& line) { return isBlankCell(line.value(QString::fromLatin1(field))); };
+    }
 
     Recordset m_header;
     Recordset m_lines;
