@@ -67,6 +67,9 @@ protected:
     LineLook lineLook() const override {
         return {{800, 1000, 800, 1000, 1200, 800, 800, 1000, 1300}, {0, 1, 2, 5, 7, 8, 9, 10}};
     }
+    std::vector<TotalBox> totals() const override {
+        return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("ExtendedPrice")}};
+    }
     // The stock list is read again for every new order, so an order never
     // offers stock that has left since the window opened.
     PickFeed pickFeed() override {
@@ -79,9 +82,6 @@ protected:
         return DuplicateTest{{{QStringLiteral("Product_No"), 0}}};
     }
     NewLine newLine() override;
-    std::vector<TotalBox> totals() const override {
-        return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("ExtendedPrice")}};
-    }
     CheckList postChecks() override;
     std::vector<HeaderBox> headerBoxes() const override {
         return {{QStringLiteral("OrderDate"), dtpOrder},
