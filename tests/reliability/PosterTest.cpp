@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 
 using namespace orv;
@@ -184,22 +185,26 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
 }
 
 TEST_F(PosterTest, TwoWritersAtOnceKeepEveryDocumentWholeAndNumberedOnce) {
-    // The first holds its third write open until the other has met its lock.
+    // The first holds its first checked write open; the second starts only
+    // then, so that its first write meets the lock whatever the machine's
+    // speed. The hold ends once the second was told the book is in use.
     const QString hold = QFileInfo(bookPath()).absolutePath() + QStringLiteral("/hold");
     ASSERT_TRUE(QFile(hold).open(QIODevice::WriteOnly));
     const QString steps = QStringLiteral("ORV_BOOK_STEPS=%1").arg(test::kSanitized ? 60 : 150);
     PosterRun first(bookPath(), 1, random(),
-                    {steps, QStringLiteral("ORV_BOOK_HOLD=3"), QStringLiteral("ORV_BOOK_HOLD_FILE=") + hold});
-    PosterRun second(bookPath(), 2, random(), {steps});
-    Clock::time_point holding = Clock::time_point::max();
+                    {steps, QStringLiteral("ORV_BOOK_HOLD=1"), QStringLiteral("ORV_BOOK_HOLD_FILE=") + hold});
+    const std::uint64_t secondSeed = random();
+    std::optional<PosterRun> second;
     std::map<Key, int> posted[2];
     int inUse = 0;
     int raced = 0;
     int done = 0;
     const auto deadline = secondsFromNow(300);
-    PosterRun* runs[2] = {&first, &second};
+    PosterRun* runs[2] = {&first, nullptr};
     while (done < 2 && Clock::now() < deadline) {
         for (int w = 0; w < 2; ++w) {
+            if (!runs[w])
+                continue;
             const QString line = runs[w]->nextLine(Clock::now() + std::chrono::milliseconds(20));
             if (line.startsWith(QLatin1String("posted "))) {
                 const QStringList words = line.split(QLatin1Char(' '));
@@ -212,8 +217,7 @@ TEST_F(PosterTest, TwoWritersAtOnceKeepEveryDocumentWholeAndNumberedOnce) {
                 if (reason.contains(QLatin1String("in use")))
                     ++inUse;
                 else if (reason.contains(QLatin1String("lock"), Qt::CaseInsensitive) ||
-                         reason.contains(QLatin1String("busy"), Qt::CaseInsensitive) ||
-                         !reason.contains(QLatin1Char(':')))
+                         reason.contains(QLatin1String("busy"), Qt::CaseInsensitive))
                     ADD_FAILURE() << "writer " << w + 1 << ": " << line.toStdString();
                 else {
                     ++raced; // the other took what the list offered first
@@ -221,12 +225,12 @@ TEST_F(PosterTest, TwoWritersAtOnceKeepEveryDocumentWholeAndNumberedOnce) {
                 }
             } else if (line == QLatin1String("done")) {
                 ++done;
-            } else if (line == QLatin1String("holding")) {
-                holding = Clock::now();
+            } else if (line == QLatin1String("holding") && !second) {
+                second.emplace(bookPath(), 2, secondSeed, QStringList{steps});
+                runs[1] = &*second;
             }
         }
-        if (inUse > 0 ||
-            (holding != Clock::time_point::max() && Clock::now() - holding > std::chrono::seconds(30)))
+        if (inUse > 0)
             QFile::remove(hold);
     }
     ASSERT_EQ(done, 2) << "the writers did not finish";

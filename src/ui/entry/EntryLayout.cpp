@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <memory>
 #include <stdexcept>
 
 namespace orv {
@@ -36,10 +37,12 @@ QString textIn(const Texts& texts, const QString& key) {
 class LayoutBuilder {
 public:
     LayoutBuilder(QWidget* window, Texts texts)
-        : m_window(window), m_texts(std::move(texts)), m_page(new QWidget),
-          m_column(new QVBoxLayout(m_page)) {}
+        : m_window(window), m_texts(std::move(texts)), m_owned(std::make_unique<QWidget>()),
+          m_page(m_owned.get()), m_column(new QVBoxLayout(m_page)) {}
 
-    QWidget* page() const { return m_page; }
+    // The page, handed over once every band stands on it; a declaration that
+    // fails half way leaves nothing behind.
+    QWidget* takePage() { return m_owned.release(); }
     const QList<QWidget*>& stops() const { return m_stops; }
 
     void band(std::initializer_list<const char*> band) {
@@ -82,7 +85,7 @@ private:
             addRow(names(lines.first()), into);
             return;
         }
-        auto* grid = new QGridLayout;
+        auto grid = std::make_unique<QGridLayout>();
         for (int row = 0; row < lines.size(); ++row) {
             int column = 0;
             for (const QString& name : names(lines[row]))
@@ -91,18 +94,18 @@ private:
         }
         grid->setRowStretch(static_cast<int>(lines.size()), 1);
         if (frameName.isEmpty()) {
-            into->addLayout(grid);
+            into->addLayout(grid.release());
             return;
         }
         auto* frame = makeControl<QGroupBox>(m_page, frameName);
-        frame->setLayout(grid);
+        frame->setLayout(grid.release());
         into->addWidget(frame);
     }
 
     // A row across its room; a grid it names stands under it, across the
     // page, its caption in its place in the row.
     void addRow(const QStringList& row, QBoxLayout* into) {
-        auto* line = new QHBoxLayout;
+        auto line = std::make_unique<QHBoxLayout>();
         QList<QWidget*> grids;
         bool right = false;
         int widgets = 0;
@@ -124,9 +127,7 @@ private:
         if (!right)
             line->addStretch(1);
         if (widgets > 0)
-            into->addLayout(line);
-        else
-            delete line;
+            into->addLayout(line.release());
         for (QWidget* grid : grids) {
             into->addWidget(grid, 1);
             m_stops << grid;
@@ -172,6 +173,7 @@ private:
 
     QWidget* m_window;
     Texts m_texts;
+    std::unique_ptr<QWidget> m_owned;
     QWidget* m_page;
     QVBoxLayout* m_column;
     QList<QWidget*> m_stops;
@@ -191,7 +193,7 @@ void EntryWindow::layOut(std::initializer_list<std::span<const PinnedText>> text
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(build.page());
+    scroll->setWidget(build.takePage());
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins({});
     window->addWidget(scroll);
