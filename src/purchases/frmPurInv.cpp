@@ -78,13 +78,11 @@ CheckList frmPurInv::postChecks() {
                 .selectingText(),
             // The number goes into a whole-number field of 32 bits.
             Check::notWholeNumber(txtinvno, qtext(kText["InvNoNotNumber"])),
-            quantityLineChecks(),
-            notBeforeTheGoods(
-                QStringLiteral("GRN_No"), QStringLiteral("ProductID"),
-                [this](std::int64_t no, const QString& item) { return m_data->Get_Receipt_Date(no, item); },
-                qtext(kText["BeforeReceipt"])),
-            noLinesCheck(qtext(kSharedText["NoLines"])),
         },
+        billedLineChecks(
+            QStringLiteral("GRN_No"), QStringLiteral("ProductID"),
+            [this](std::int64_t no, const QString& item) { return m_data->Get_Receipt_Date(no, item); },
+            qtext(kText["BeforeReceipt"]), qtext(kSharedText["NoLines"])),
     });
 }
 

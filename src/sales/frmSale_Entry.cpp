@@ -75,14 +75,10 @@ CheckList frmSale_Entry::postChecks() {
         employeeChecks(),
         shippers->checks(qtext(kText["SpecifyShipper"])),
         party->rateChecks(),
-        {
-            quantityLineChecks(),
-            notBeforeTheGoods(
-                QStringLiteral("do_no"), QStringLiteral("Product_No"),
-                [this](std::int64_t no, const QString& item) { return m_data->Get_Delivery_Date(no, item); },
-                qtext(kText["BeforeDelivery"])),
-            noLinesCheck(qtext(kSharedText["NoLines"])),
-        },
+        billedLineChecks(
+            QStringLiteral("do_no"), QStringLiteral("Product_No"),
+            [this](std::int64_t no, const QString& item) { return m_data->Get_Delivery_Date(no, item); },
+            qtext(kText["BeforeDelivery"]), qtext(kSharedText["NoLines"])),
     });
 }
 

@@ -273,6 +273,15 @@ protected:
     Check notBeforeTheGoods(const QString& numberField, const QString& itemField,
                             const std::function<QDate(std::int64_t number, const QString& item)>& goodsDay,
                             const QString& message);
+    // The last checks of a document that bills an earlier one's lines: the
+    // kind's checks over every line, no line dated before its goods, and at
+    // least one line.
+    CheckList billedLineChecks(const QString& numberField, const QString& itemField,
+                               const std::function<QDate(std::int64_t number, const QString& item)>& goodsDay,
+                               const QString& beforeMessage, const QString& noLinesMessage) {
+        return {quantityLineChecks(), notBeforeTheGoods(numberField, itemField, goodsDay, beforeMessage),
+                noLinesCheck(noLinesMessage)};
+    }
     // Creates txtMonth and txtYear, which show the period of dtpOrder.
     void usePeriodBoxes();
     // Creates txtMonth and txtYear for the clerk to type into: they take the
