@@ -204,7 +204,14 @@ void EntryWindow::offerChart(unsigned reload, std::vector<int> widths) {
     m_chartFeed = PickFeed{[this] { return readChart(); }, reload, std::move(widths)};
 }
 
+void EntryWindow::useAllocationLines(AllocationLines lines, const QString& duplicateMessage) {
+    m_allocationDuplicate = DuplicateTest{{{lines.invoice, 0}}, duplicateMessage};
+    m_allocationLines = std::move(lines);
+}
+
 EntryWindow::NewLine EntryWindow::newLine() {
+    if (m_allocationLines)
+        return {m_allocationLines->copies(), m_allocationLines->values()};
     if (!m_chartLines)
         return {};
     return {m_chartLines->copies(), m_chartLines->values()};
@@ -298,6 +305,8 @@ line::Amounts EntryWindow::pricedAtRate(const RowView& line, const QString& pric
 line::Amounts EntryWindow::computeLine(const RowView& line) {
     if (m_chartLines)
         return m_chartLines->amounts(line);
+    if (m_allocationLines)
+        return m_allocationLines->amounts(line);
     if (!m_quantityLines)
         throw std::logic_error("an entry window computes its lines or declares their kind");
     const QuantityLines& kind = *m_quantityLines;
@@ -309,6 +318,8 @@ line::Amounts EntryWindow::computeLine(const RowView& line) {
 void EntryWindow::checkLine(const RowView& line) {
     if (m_quantityLines)
         m_quantityLines->warn(line);
+    if (m_allocationLines)
+        m_allocationLines->warn(line);
 }
 
 line::Amounts EntryWindow::addUp(bool showing) {

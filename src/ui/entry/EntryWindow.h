@@ -3,6 +3,7 @@
 #include "PartyHeader.h"
 #include "ui/RecordFields.h"
 #include "ui/Window.h"
+#include "ui/lines/AllocationLines.h"
 #include "ui/lines/ChartLines.h"
 #include "ui/lines/LineGrid.h"
 #include "ui/lines/PickGrid.h"
@@ -183,7 +184,8 @@ protected:
     // The pick-grid columns a mouse press copies, in order: by default those
     // the new line copies.
     virtual std::vector<int> copiedColumns();
-    virtual std::optional<DuplicateTest> duplicateTest() const { return std::nullopt; }
+    // By default the one of the window's allocation lines, where declared.
+    virtual std::optional<DuplicateTest> duplicateTest() const { return m_allocationDuplicate; }
     // Sets the fields of the line just added (the current line): by default
     // as newLine() declares them.
     virtual void fillNewLine(Recordset& lines);
@@ -250,6 +252,12 @@ protected:
     // quantity times its price.
     void useChartLines(ChartLines lines) { m_chartLines = std::move(lines); }
     const ChartLines& chartLines() const { return *m_chartLines; }
+    // The window's lines settle a party's open invoices (AllocationLines): a
+    // drop adds the invoice pressed, refused when a line names it already,
+    // and a line's figure is the amount it allocates.
+    void useAllocationLines(AllocationLines lines, const QString& duplicateMessage);
+    // The kind's checks over every line from the first.
+    Check allocationLineChecks() { return eachLine(m_allocationLines->lineChecks()); }
     // The pick grid offers the chart (readChart), read as `reload` says
     // (PickReload flags), with equal account codes shown as one cell.
     void offerChart(unsigned reload, std::vector<int> widths = ChartLines::kChartWidths);
@@ -384,6 +392,8 @@ private:
     QString m_employeeKey;                                 // found by the employee check of this post
     std::optional<QuantityLines> m_quantityLines;          // the window's kind of lines, where declared
     std::optional<ChartLines> m_chartLines;                // or this kind
+    std::optional<AllocationLines> m_allocationLines;      // or this one
+    std::optional<DuplicateTest> m_allocationDuplicate;    // the invoice of a line, once
     std::optional<PickFeed> m_chartFeed;                   // the chart offered in the pick grid
     CheckList m_periodChecks;                              // of the typed period boxes
 };

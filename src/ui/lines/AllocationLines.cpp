@@ -1,0 +1,63 @@
+#include "AllocationLines.h"
+
+#include "uicore/UiServices.h"
+
+namespace orv {
+
+namespace {
+
+bool isEmptyCell(const Variant& v) {
+    return v.isBlank() || v.toString().isEmpty();
+}
+
+} // namespace
+
+std::vector<std::pair<int, QString>> AllocationLines::copies() const {
+    return {{Invoice, invoice}, {Payable, payable}, {Allocated, allocated}, {Rate, rate}};
+}
+
+std::vector<std::pair<QString, Variant>> AllocationLines::values() const {
+    return {{description, Variant(QString())}, {allocate, Variant(Currency())}};
+}
+
+Currency AllocationLines::unallocated(const RowView& line) const {
+    return line.currency(payable) - line.currency(allocated);
+}
+
+void AllocationLines::warn(const RowView& line) const {
+    UiServices& ui = UiServices::current();
+    const auto putBack = [&](const QString& message) {
+        ui.message(message);
+        line.set(allocate, Variant(Currency()));
+    };
+    if (line.currency(allocate) > unallocated(line))
+        putBack(qtext(kText["Exceeds"]));
+    if (line.currency(allocate) < Currency())
+        putBack(qtext(kText["Negative"]));
+    if (!line.currency(allocate).isWholeCents())
+        putBack(qtext(kText["Cents"]));
+    line.set(balance, Variant(unallocated(line) - line.currency(allocate)));
+}
+
+line::Amounts AllocationLines::amounts(const RowView& line) const {
+    const Currency amount = line.currency(allocate);
+    return {amount, Currency(), amount};
+}
+
+std::vector<Check> AllocationLines::lineChecks() const {
+    const auto emptyField = [](QString field) {
+        return [field](const RowView& line) { return isEmptyCell(line.value(field)); };
+    };
+    std::vector<Check> checks;
+    if (!account.isEmpty())
+        checks.push_back(Check::onLine(emptyField(account), noAccount));
+    checks.push_back(Check::onLine(emptyField(description), noDescription));
+    checks.push_back(Check::onLine(
+        [field = allocate](const RowView& line) {
+            return isEmptyCell(line.value(field)) || line.currency(field) == Currency();
+        },
+        noAmount));
+    return checks;
+}
+
+} // namespace orv

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "uicore/Check.h"
+#include "uicore/TextTable.h"
+#include "values/Money.h"
+#include "values/Recordset.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+// The lines of a settlement: each names one open invoice of the party, shows
+// what is payable on it and what earlier settlements took off it, and takes
+// an amount of this document that may not exceed the difference (its
+// unallocated balance). The amount is settled against the line's ledger
+// account (the adjustments) or the document's bank (the collection and the
+// payment). Every figure is exact: an amount equal to the balance passes.
+struct AllocationLines {
+    // The warnings while the lines are added up, the same in every settlement;
+    // each puts the amount back to 0, and the line's balance and the totals
+    // count the 0.
+    static constexpr auto kText = makeTextTable({
+        {"Exceeds", "Allocated amount exceed Balance unallocated"},
+        {"Negative", "Cannot specify a negative number"},
+        {"Cents", "Allocate dollars and cents only: an amount may have at most two decimals"},
+    });
+
+    // The pick-grid columns of the party's open invoices, read by position.
+    enum Column { Invoice = 0, Payable = 1, Allocated = 2, Rate = 4 };
+
+    // The line fields.
+    QString invoice = QStringLiteral("inv_no");
+    QString payable = QStringLiteral("Payable");
+    QString allocated = QStringLiteral("Allocated"); // taken off by earlier settlements
+    QString allocate = QStringLiteral("allocate");   // taken off by this document
+    QString balance = QStringLiteral("Balance");
+    QString rate = QStringLiteral("Cur_Rate");
+    QString description = QStringLiteral("Description");
+    QString account = {}; // none: the document settles against its bank
+    // The texts of the post checks of one line: no account, no description,
+    // no amount (empty or 0).
+    QString noAccount = {};
+    QString noDescription;
+    QString noAmount;
+
+    // What a drop copies: the invoice, its payable, its allocated and its rate.
+    std::vector<std::pair<int, QString>> copies() const;
+    // The rest of a dropped line: no description and an amount of 0.
+    std::vector<std::pair<QString, Variant>> values() const;
+    // Payable less what earlier settlements took off.
+    Currency unallocated(const RowView& line) const;
+    // The warnings of one line, in order: an amount above the unallocated
+    // balance, below 0 or of a fraction of a cent goes back to 0. Then the
+    // line's balance is worked out from the amount that stands.
+    void warn(const RowView& line) const;
+    // The line's figure: the amount it takes off (nett and gross; no VAT).
+    line::Amounts amounts(const RowView& line) const;
+    // The checks of one line at a post: the account (where the lines have
+    // one), the description, the amount. Empty means exactly empty.
+    std::vector<Check> lineChecks() const;
+};
+
+} // namespace orv
