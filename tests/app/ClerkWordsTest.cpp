@@ -75,6 +75,12 @@ protected:
         }
     }
 
+    // Chooses a party from its list as the clerk does.
+    static void choose(QComboBox* list, const QString& name) {
+        list->setCurrentIndex(list->findText(name));
+        emit list->activated(list->currentIndex());
+    }
+
     // Feeds each bad text to every cell the clerk may edit of a dropped line.
     template <class W> void feedEntryWindow(const std::function<void(W&)>& prepare) {
         W* window = WindowRegistry::shared().show<W>();
@@ -127,24 +133,18 @@ TEST_F(ClerkWordsTest, EveryBadBoxOfTheSetUpWindowsIsRefusedInTheClerksWords) {
 TEST_F(ClerkWordsTest, EveryBadCellOfTheEntryWindowsNamesItsLineAndColumn) {
     ASSERT_EQ(receive({{"A100", 10, "2.5"}}), QStringLiteral("1"));
     feedEntryWindow<frmGLEntry>([](frmGLEntry&) {});
-    feedEntryWindow<frmGRN>([](frmGRN& w) {
-        w.party->cboCompany->setCurrentText(QStringLiteral("Harbour Supplies"));
-        w.party->cboCompany->activated(w.party->cboCompany->currentIndex());
-    });
-    feedEntryWindow<frmPurInv>([](frmPurInv& w) {
-        w.party->cboCompany->setCurrentText(QStringLiteral("Harbour Supplies"));
-        w.party->cboCompany->activated(w.party->cboCompany->currentIndex());
-    });
+    feedEntryWindow<frmGRN>(
+        [](frmGRN& w) { choose(w.party->cboCompany, QStringLiteral("Harbour Supplies")); });
+    feedEntryWindow<frmPurInv>(
+        [](frmPurInv& w) { choose(w.party->cboCompany, QStringLiteral("Harbour Supplies")); });
     feedEntryWindow<frmStkAdj>([](frmStkAdj& w) {
         w.cboCompany->setCurrentIndex(0);
         w.cboCompany->activated(0);
     });
     feedEntryWindow<frmDO_Entry>([](frmDO_Entry&) {});
     ASSERT_EQ(deliver({{"A100", 2}}), QStringLiteral("1"));
-    feedEntryWindow<frmSale_Entry>([](frmSale_Entry& w) {
-        w.party->cboCompany->setCurrentText(QStringLiteral("Acme Trading"));
-        w.party->cboCompany->activated(w.party->cboCompany->currentIndex());
-    });
+    feedEntryWindow<frmSale_Entry>(
+        [](frmSale_Entry& w) { choose(w.party->cboCompany, QStringLiteral("Acme Trading")); });
     EXPECT_GT(shown, 10);
 }
 

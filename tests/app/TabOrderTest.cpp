@@ -1,19 +1,32 @@
 // Tab walks each set-up window's boxes down each column in turn, not across
-// the columns, and then its buttons.
+// the columns, and then its buttons; each document window opens on the box
+// the clerk fills first and Tab walks every box of it once, a date box part
+// by part and then on.
 #include "app/Orvan.h"
 #include "ar/frmARSetup.h"
 #include "cash/frmCashSetup.h"
 #include "gl/frmCOASetup.h"
 #include "gl/frmGLEntry.h"
+#include "gl/frmREEntry.h"
+#include "inventory/frmStkAdj.h"
 #include "purchases/frmAPSetup.h"
+#include "purchases/frmGRN.h"
+#include "purchases/frmPurInv.h"
+#include "sales/frmDO_Entry.h"
+#include "sales/frmSale_Entry.h"
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
 #include "vat/frmVATSetup.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QScrollArea>
 #include <QTest>
+#include <functional>
 
 using namespace orv;
 
@@ -77,5 +90,127 @@ TEST_F(TabOrderTest, TabLeavesThePickGridInsteadOfWalkingItsCells) {
     EXPECT_EQ(names.first(), QStringLiteral("hfgProducts"));
     EXPECT_NE(names.at(1), QStringLiteral("hfgProducts"));
 }
+
+// A document window, opened from the main menu's registry, and the boxes
+// Tab goes through from the one it opens on, in order.
+struct DocumentWalk {
+    const char* name;
+    std::function<Window*()> open;
+    QStringList stops;
+};
+
+void PrintTo(const DocumentWalk& walk, std::ostream* out) {
+    *out << walk.name;
+}
+
+template <class W> std::function<Window*()> opener() {
+    return [] { return WindowRegistry::shared().show<W>(); };
+}
+
+class DocumentTabTest : public TabOrderTest, public ::testing::WithParamInterface<DocumentWalk> {};
+
+// The name of the box that holds the focus (a list's or a date box's own
+// text box counts as the box), and the part of a date box.
+QString focusedBox(int* datePart) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (qobject_cast<QComboBox*>(focus->parentWidget()) ||
+                  qobject_cast<QAbstractSpinBox*>(focus->parentWidget())))
+        focus = focus->parentWidget();
+    const auto* date = qobject_cast<QDateTimeEdit*>(focus);
+    *datePart = date ? date->currentSectionIndex() : -1;
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// Every box Tab should reach: shown, enabled and taking Tab, the inner text
+// box of a list or date box and a grid's own parts aside.
+QSet<QString> boxesOf(const QWidget* window) {
+    QSet<QString> boxes;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        QWidget* parent = w->parentWidget();
+        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent) ||
+            qobject_cast<QAbstractItemView*>(parent) || qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+            continue;
+        boxes << w->objectName();
+    }
+    return boxes;
+}
+
+TEST_P(DocumentTabTest, OpensOnItsFirstBoxAndTabWalksEveryBoxOnceInReadingOrder) {
+    addEmployee(QStringLiteral("Tan"), QStringLiteral("Mary"));
+    Window* window = GetParam().open();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    const QStringList& expected = GetParam().stops;
+    int part = -1;
+    EXPECT_EQ(focusedBox(&part), expected.first()) << "the box the window opens on";
+
+    // Round the window once and back to the first box: each box once, a
+    // date box for its three parts, day to year, and then the next box.
+    QStringList walked;
+    for (int press = 0; press < 4 * expected.size(); ++press) {
+        const QString box = focusedBox(&part);
+        if (part <= 0) {
+            if (!walked.isEmpty() && box == expected.first())
+                break;
+            walked << box;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        int next = -1;
+        const QString after = focusedBox(&next);
+        if (part >= 0 && part < 2) {
+            EXPECT_EQ(after, box) << "Tab walks a date box's parts";
+            EXPECT_EQ(next, part + 1);
+        } else if (part == 2) {
+            EXPECT_NE(after, box) << "Tab leaves a date box after its year";
+        }
+    }
+    EXPECT_EQ(walked, expected);
+    const QSet<QString> reached(walked.begin(), walked.end());
+    EXPECT_EQ(reached, boxesOf(window)) << "Tab reaches every box of the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryDocumentWindow, DocumentTabTest,
+    ::testing::Values(
+        DocumentWalk{"DeliveryOrder",
+                     opener<frmDO_Entry>(),
+                     {"cboCompany",  "txtAddress", "txtCity",     "txtRegion",   "txtCountry",
+                      "txtPostal",   "txtPhone",   "cboCreditor", "txtCurType",  "txtPO",
+                      "cboEmployee", "cboShipVia", "dtpOrder",    "dtpRequired", "txtOrderID",
+                      "txtSubTotal", "cmdNew",     "cmdSend",     "hfgProducts", "dgrOrderDetails"}},
+        DocumentWalk{"SalesInvoice",
+                     opener<frmSale_Entry>(),
+                     {"cboCompany",      "txtAddress",     "txtCity",     "txtRegion",   "txtCountry",
+                      "txtPostal",       "txtPhone",       "cboCreditor", "txtCurType",  "txtCurRate",
+                      "txtCreditTerm",   "txtCreditLimit", "txtOrderID",  "hfgProducts", "txtbalance",
+                      "dgrOrderDetails", "cboShipVia",     "dtpRequired", "dtpOrder",    "cboEmployee",
+                      "txtSubTotal",     "txtVAT",         "txtNett",     "cmdNew",      "cmdSend",
+                      "Command1"}},
+        DocumentWalk{"GoodsReceivedNote",
+                     opener<frmGRN>(),
+                     {"cboCompany", "txtAddress", "txtCity", "txtRegion", "txtCountry", "txtPostal",
+                      "txtPhone", "cboCreditor", "txtCurType", "txtCurRate", "txtPO", "cboEmployee",
+                      "txtOrderID", "txtSubTotal", "cmdNew", "cmdSend", "hfgProducts", "dgrOrderDetails"}},
+        DocumentWalk{"PurchaseInvoice",
+                     opener<frmPurInv>(),
+                     {"cboCompany", "txtinvno",    "cboCreditor",     "txtAddress", "txtCity",
+                      "txtRegion",  "txtCurType",  "txtCountry",      "txtPostal",  "txtPhone",
+                      "txtOrderID", "hfgProducts", "dgrOrderDetails", "dtpOrder",   "cboEmployee",
+                      "cmdNew",     "cmdSend",     "txtSubTotal",     "txtVAT",     "txtNett"}},
+        DocumentWalk{"StockAdjustment",
+                     opener<frmStkAdj>(),
+                     {"cboCompany", "txtAcctset", "txtStock", "txtCosting", "hfgProducts", "dgrOrderDetails",
+                      "dtpOrder", "cboEmployee", "txtSubTotal", "cmdNew", "cmdSend", "txtOrderID"}},
+        DocumentWalk{"JournalEntry",
+                     opener<frmGLEntry>(),
+                     {"dtpOrder", "txtSubTotal", "cboEmployee", "cmdNew", "cmdSend", "txtOrderID",
+                      "hfgProducts", "txtMonth", "txtYear", "dgrOrderDetails"}},
+        DocumentWalk{"RetainedEarnings",
+                     opener<frmREEntry>(),
+                     {"dtpOrder", "txtSubTotal", "cboEmployee", "cmdNew", "cmdSend", "txtOrderID",
+                      "hfgProducts", "txtMonth", "txtYear", "dgrOrderDetails"}}),
+    [](const ::testing::TestParamInfo<DocumentWalk>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -167,6 +167,9 @@ TEST_F(frmStkAdjTest, ACountTooLargeToBeKeptIsRefusedByTheWindowAndShowsNoStaleT
 TEST_F(frmStkAdjTest, TypingOverAChosenSetClearsItsAccountsSoNoJournalPostsAgainstThem) {
     choose(window->cboCompany, QStringLiteral("1"));
     window->cboEmployee->setCurrentIndex(0);
+    // Typed while the list does not hold the focus: leaving it would choose
+    // the set typed.
+    window->cmdNew->setFocus();
     window->cboCompany->lineEdit()->selectAll();
     type(window->cboCompany, QStringLiteral("2"));
     EXPECT_TRUE(window->txtStock->text().isEmpty()) << "set 1's stock account no longer shows under set 2";

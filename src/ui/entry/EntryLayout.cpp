@@ -192,6 +192,7 @@ void EntryWindow::layOut(std::initializer_list<std::span<const PinnedText>> text
     dgrOrderDetails->setHeadings([tables](const QString& field) { return textIn(tables, field); });
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab and the opening focus go to the boxes
     scroll->setWidgetResizable(true);
     scroll->setWidget(build.takePage());
     auto* window = new QVBoxLayout(this);
@@ -200,6 +201,9 @@ void EntryWindow::layOut(std::initializer_list<std::span<const PinnedText>> text
     for (std::span<const PinnedText> table : texts)
         applyCaptions(this, table);
     declareTabOrder(build.stops());
+    m_stops.clear();
+    for (QWidget* stop : build.stops())
+        m_stops << stop;
     // The window opens at its design size where the screen has room; on a
     // smaller screen its contents scroll.
     resize(size.boundedTo(screen()->availableGeometry().size().shrunkBy(frameMarginsOrAssumed())));

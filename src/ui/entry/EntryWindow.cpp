@@ -8,6 +8,7 @@
 #include "values/DataError.h"
 #include "values/Format.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -470,6 +471,21 @@ void EntryWindow::setEditing(bool editing) {
 
 bool EntryWindow::holdsUnpostedWork() const {
     return m_lines.recordCount() > 0 && cmdSend->isEnabled();
+}
+
+void EntryWindow::showEvent(QShowEvent* event) {
+    Window::showEvent(event);
+    if (m_focusPlaced)
+        return;
+    m_focusPlaced = true;
+    for (QWidget* stop : m_stops) {
+        const auto* box = qobject_cast<QLineEdit*>(stop);
+        if (!stop || qobject_cast<QAbstractItemView*>(stop) || (box && box->isReadOnly()) ||
+            !stop->isEnabled() || !stop->isVisibleTo(this) || !(stop->focusPolicy() & Qt::TabFocus))
+            continue;
+        stop->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void EntryWindow::closeEvent(QCloseEvent* event) {

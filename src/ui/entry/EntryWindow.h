@@ -15,6 +15,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <functional>
@@ -356,6 +357,10 @@ protected:
     virtual std::optional<Currency> postingGross();
 
     void refreshLists() override;
+    // The window opens with the focus on the first box the clerk fills: the
+    // first one its layout names that is no grid and can be typed into (the
+    // party, where the document has one).
+    void showEvent(QShowEvent* event) override;
     // Closing with unposted lines asks first; No keeps the window open.
     void closeEvent(QCloseEvent* event) override;
     // A cell that holds nothing, or only blanks.
@@ -396,6 +401,8 @@ private:
     std::optional<DuplicateTest> m_allocationDuplicate;    // the invoice of a line, once
     std::optional<PickFeed> m_chartFeed;                   // the chart offered in the pick grid
     CheckList m_periodChecks;                              // of the typed period boxes
+    QList<QPointer<QWidget>> m_stops;                      // Tab's stops, as the layout names them
+    bool m_focusPlaced = false;                            // the opening focus was given
 };
 
 // An entry window whose data class serves the frame directly: the class's
