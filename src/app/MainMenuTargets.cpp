@@ -16,6 +16,7 @@
 #include "sales/frmSale_Entry.h"
 #include "ui/WindowRegistry.h"
 #include "vat/frmVATSetup.h"
+#include "vat/frmVAT_Adjust.h"
 
 namespace orv {
 
@@ -38,6 +39,7 @@ std::map<QString, std::function<void()>> mainMenuTargets() {
         {QStringLiteral("cmd_Stk_Adj"), [&r] { r.show<frmStkAdj>(); }},
         {QStringLiteral("cmdRE_Entry"), [&r] { r.show<frmREEntry>(); }},
         {QStringLiteral("cmdVAT"), [&r] { r.show<frmVATSetup>(); }},
+        {QStringLiteral("Command3"), [&r] { r.show<frmVAT_Adjust>(); }},
     };
 }
 

@@ -23,6 +23,7 @@
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
 #include "vat/frmVATSetup.h"
+#include "vat/frmVAT_Adjust.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -119,6 +120,7 @@ TEST_F(CaptionsTest, EveryWindowShowsEveryCaptionOfItsTextTable) {
     expectShown<frmGRN>({texts<frmGRN>()});
     expectShown<frmPurInv>({texts<frmPurInv>()});
     expectShown<frmStkAdj>({texts<frmStkAdj>()});
+    expectShown<frmVAT_Adjust>({texts<frmVAT_Adjust>()});
     expectShown<frmDO_Entry>({texts<frmDO_Entry>()});
     expectShown<frmSale_Entry>({texts<frmSale_Entry>()});
     expectShown<frmGL>({texts<frmGL>()});

@@ -1,10 +1,11 @@
 // The VAT "Set Up" button opens the VAT code window; a code created there is
-// listed when the window opens again.
+// listed when the window opens again. "Adjust" opens the VAT adjustment.
 #include "app/Orvan.h"
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
 #include "vat/frmVATSetup.h"
+#include "vat/frmVAT_Adjust.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,6 +49,16 @@ TEST_F(VatMenuTest, SetUpOpensTheVatWindowAndReloadsItAfterClose) {
     EXPECT_EQ(vat->cboCompany->findText(QStringLiteral("Reduced")), 3);
     EXPECT_TRUE(vat->cmdSend->isEnabled());
     expectBooksSound();
+}
+
+TEST_F(VatMenuTest, AdjustOpensTheVatAdjustment) {
+    Orvan* menu = WindowRegistry::shared().show<Orvan>();
+    QPushButton* adjust = menu->button(QStringLiteral("Command3"));
+    ASSERT_TRUE(adjust->isEnabled());
+    adjust->click();
+    frmVAT_Adjust* window = WindowRegistry::shared().find<frmVAT_Adjust>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->cboCompany->count(), 3) << "the starter codes";
 }
 
 } // namespace

@@ -49,6 +49,8 @@ const Allowed kAllowed[] = {
      "the supplier-ledger line rules that no invoice's data class can reach"},
     {"db/WriteProtocolTest.cpp", "Stock_Adj_T",
      "a line outside its document's write, reached below any data class"},
+    {"db/WriteProtocolTest.cpp", "Temp_VAT_Control",
+     "the VAT adjustment line rules that the adjustment's data class never breaks"},
     {"db/WriteProtocolTest.cpp", "Touched_Doc_T", "a write must clear work-table rows of another write"},
     {"gl/LedgerBalanceTest.cpp", "Ledger_T",
      "the kept balances follow a leg changed or removed outside the program"},

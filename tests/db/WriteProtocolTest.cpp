@@ -129,6 +129,20 @@ TEST_F(WriteProtocolTest, ALineBelongsToTheDocumentOfItsWrite) {
          "Purchases_T: only invoice lines can be posted yet"},
         {true, "INSERT INTO Purchases_T (doc_type, customerid, inv_no) VALUES ('GRN', 2010, 5001)",
          "Purchases_T: supplier or invoice number differs from the document's"},
+        {false,
+         "INSERT INTO Temp_VAT_Control (vat_code, unit_price, tran_date, GL_ID) VALUES (1, 100, "
+         "'2010-06-01', 4100)",
+         "Temp_VAT_Control: line without its document"},
+        {true,
+         "INSERT INTO Temp_VAT_Control (vat_code, unit_price, tran_date, GL_ID, vat_type, vat_status, "
+         "qty_to_bill) "
+         "VALUES (1, 100, '2010-06-01', 4100, 'S', 0, 1)",
+         "Temp_VAT_Control: not an unmatched adjustment"},
+        {true,
+         "INSERT INTO Temp_VAT_Control (vat_code, unit_price, tran_date, GL_ID, vat_type, vat_status, "
+         "qty_to_bill) "
+         "VALUES (1, 100, '2010-06-01', 4100, 'A', 0, 2)",
+         "Temp_VAT_Control: quantity not 1"},
         {true, "INSERT INTO Touched_Doc_T VALUES ('DOC', " + ours + ", 'JNL'), ('DOC', " + ours + ", 'GRN')",
          "document mixes line kinds"},
     };

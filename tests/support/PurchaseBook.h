@@ -29,9 +29,56 @@ struct InvoiceHeader {
     QString supplierName = QStringLiteral("Harbour Supplies");
 };
 
-// The purchase invoice's records as its data class declares them, filled the
+// A purchase invoice's records as its data class declares them, filled the
 // way the window fills them: each line copied from the supplier's pick list
 // (select_creditor_order), with the quantity and description the clerk types.
+// The invoice's number, or the data class's failure text (its reason in
+// `reason`).
+inline QString writePurchaseInvoice(clsPurInv& invoice, qint64 employee, int supplier,
+                                    const std::vector<BilledLine>& lines, const InvoiceHeader& inv,
+                                    QString* reason) {
+    const auto copyPick = [](const Recordset& pick, Recordset& rows) {
+        static const char* const kFields[] = {"ProductID", "Qty_GRN",  "Qty_Billed", "GRN_No",   "PO",
+                                              "Cur_Type",  "Cur_Rate", "Unit_Price", "VAT_code", "VAT_rate"};
+        for (int i = 0; i < 10; ++i)
+            assignText(rows, QLatin1String(kFields[i]), pick.value(i).toString());
+    };
+    Recordset header = invoice.newHeader();
+    assignText(header, QStringLiteral("CustomerID"),
+               inv.supplier.isEmpty() ? QString::number(supplier) : inv.supplier);
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(employee));
+    assignText(header, QStringLiteral("inv_no"), inv.invNo);
+    header.setValue(QStringLiteral("Date_dt"), Variant(inv.date));
+    Recordset pick = invoice.Get_Customer_Order(inv.supplierName);
+    Recordset rows = invoice.newLines();
+    for (const BilledLine& b : lines) {
+        rows.addNew();
+        for (pick.moveFirst(); !pick.eof(); pick.moveNext())
+            if (pick.value(0).toString() == b.item && pick.value(3).toInt64() == b.grn)
+                copyPick(pick, rows);
+        // A line the list does not offer (billed in full, another supplier's) as typed.
+        assignText(rows, QStringLiteral("ProductID"), b.item);
+        assignText(rows, QStringLiteral("GRN_No"), QString::number(b.grn));
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("billed ") + b.item);
+        assignText(rows, QStringLiteral("Qty_to_Bill"), QString::number(b.qty));
+        assignText(rows, QStringLiteral("VAT_rate"), b.vatRate);
+        if (b.price)
+            assignText(rows, QStringLiteral("Unit_Price"), *b.price);
+        if (b.rate)
+            assignText(rows, QStringLiteral("Cur_Rate"), *b.rate);
+        if (rows.value(QStringLiteral("Cur_Rate")).isBlank())
+            assignText(rows, QStringLiteral("Cur_Rate"), QStringLiteral("1"));
+        if (b.vatCode)
+            assignText(rows, QStringLiteral("VAT_code"), *b.vatCode);
+        if (rows.value(QStringLiteral("VAT_code")).isBlank())
+            assignText(rows, QStringLiteral("VAT_code"), QStringLiteral("1"));
+    }
+    const QString result = invoice.Send_Order(header, rows);
+    *reason = invoice.lastFailureReason();
+    return result;
+}
+
+// The purchase invoices of a stock book, written through their data class.
 class PurchaseBook : public StockBook {
 protected:
     using Billed = BilledLine;
@@ -53,50 +100,10 @@ protected:
 
     // A purchase invoice; its number, or the data class's failure text.
     QString bill(const std::vector<Billed>& lines, const Invoice& inv = Invoice()) {
-        Recordset header = invoice.newHeader();
-        assignText(header, QStringLiteral("CustomerID"),
-                   inv.supplier.isEmpty() ? QString::number(kSupplier) : inv.supplier);
-        assignText(header, QStringLiteral("EmployeeID"), QString::number(employee));
-        assignText(header, QStringLiteral("inv_no"), inv.invNo);
-        header.setValue(QStringLiteral("Date_dt"), Variant(inv.date));
-        Recordset pick = invoice.Get_Customer_Order(inv.supplierName);
-        Recordset rows = invoice.newLines();
-        for (const Billed& b : lines) {
-            rows.addNew();
-            for (pick.moveFirst(); !pick.eof(); pick.moveNext())
-                if (pick.value(0).toString() == b.item && pick.value(3).toInt64() == b.grn)
-                    copyPick(pick, rows);
-            // A line the list does not offer (billed in full, another supplier's) as typed.
-            assignText(rows, QStringLiteral("ProductID"), b.item);
-            assignText(rows, QStringLiteral("GRN_No"), QString::number(b.grn));
-            assignText(rows, QStringLiteral("Description"), QStringLiteral("billed ") + b.item);
-            assignText(rows, QStringLiteral("Qty_to_Bill"), QString::number(b.qty));
-            assignText(rows, QStringLiteral("VAT_rate"), b.vatRate);
-            if (b.price)
-                assignText(rows, QStringLiteral("Unit_Price"), *b.price);
-            if (b.rate)
-                assignText(rows, QStringLiteral("Cur_Rate"), *b.rate);
-            if (rows.value(QStringLiteral("Cur_Rate")).isBlank())
-                assignText(rows, QStringLiteral("Cur_Rate"), QStringLiteral("1"));
-            if (b.vatCode)
-                assignText(rows, QStringLiteral("VAT_code"), *b.vatCode);
-            if (rows.value(QStringLiteral("VAT_code")).isBlank())
-                assignText(rows, QStringLiteral("VAT_code"), QStringLiteral("1"));
-        }
-        const QString result = invoice.Send_Order(header, rows);
-        lastReason = invoice.lastFailureReason();
-        return result;
+        return writePurchaseInvoice(invoice, employee, kSupplier, lines, inv, &lastReason);
     }
 
     clsPurInv invoice;
-
-private:
-    static void copyPick(const Recordset& pick, Recordset& rows) {
-        static const char* const kFields[] = {"ProductID", "Qty_GRN",  "Qty_Billed", "GRN_No",   "PO",
-                                              "Cur_Type",  "Cur_Rate", "Unit_Price", "VAT_code", "VAT_rate"};
-        for (int i = 0; i < 10; ++i)
-            assignText(rows, QLatin1String(kFields[i]), pick.value(i).toString());
-    }
 };
 
 } // namespace orv::test

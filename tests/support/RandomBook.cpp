@@ -64,6 +64,7 @@ const std::vector<RandomBook::Kind>& RandomBook::kindTable() {
         {QStringLiteral("delivery"), 14, &RandomBook::delivery},
         {QStringLiteral("sales invoice"), 12, &RandomBook::salesInvoice},
         {QStringLiteral("stock count"), 6, &RandomBook::stockCount},
+        {QStringLiteral("VAT adjustment"), 4, &RandomBook::vatAdjustment},
         {QStringLiteral("item request"), 3, &RandomBook::itemRequest},
         {QStringLiteral("customer request"), 3, &RandomBook::customerRequest},
         {QStringLiteral("shipper request"), 3, &RandomBook::shipperRequest},
@@ -258,8 +259,9 @@ int RandomBook::linesOf(const QString& seq, qint64 number) {
                QStringLiteral("SELECT (SELECT count(*) FROM Journal_T WHERE Doc_No_VC = CAST(? AS TEXT)) + "
                               "(SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'GRN' AND Doc_No_VC = ?) "
                               "+ (SELECT count(*) FROM Purchases_T WHERE Post_No = ?) + "
-                              "(SELECT count(*) FROM Stock_Adj_T WHERE DocID = ?)"),
-               {n, n, n, n})
+                              "(SELECT count(*) FROM Stock_Adj_T WHERE DocID = ?) + "
+                              "(SELECT count(*) FROM Temp_VAT_Control WHERE Post_No = ?)"),
+               {n, n, n, n, n})
         .toInt();
 }
 

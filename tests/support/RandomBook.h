@@ -114,6 +114,7 @@ private:
     Attempt delivery(bool invalid);
     Attempt salesInvoice(bool invalid);
     Attempt stockCount(bool invalid);
+    Attempt vatAdjustment(bool invalid);
     Attempt itemRequest(bool invalid);
     Attempt customerRequest(bool invalid);
     Attempt shipperRequest(bool invalid);

@@ -12,6 +12,7 @@
 #include "sales/clsSale_Entry.h"
 #include "ui/RecordFields.h"
 #include "values/Money.h"
+#include "vat/clsVATAdjust.h"
 
 #include <cmath>
 #include <functional>
@@ -422,6 +423,53 @@ RandomBook::Attempt RandomBook::stockCount(bool invalid) {
             m_stock[item] += change;
         ++m_documents[QStringLiteral("STK")];
     };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::vatAdjustment(bool invalid) {
+    auto data = std::make_shared<clsVATAdjust>();
+    // The codes, then the unmatched records of one: party, type, reference, amount, date.
+    const std::vector<QStringList> codes =
+        rowsOf(data->Get_Table_Recordset(QStringLiteral("VAT_T")), [](const Recordset&) { return true; });
+    const QStringList& code = codes[static_cast<size_t>(pick(static_cast<int>(codes.size())))];
+    Recordset vat = data->Get_Customer_Details(code[1]);
+    std::vector<QStringList> offered =
+        rowsOf(data->Get_Customer_Order(code[1]), [](const Recordset&) { return true; });
+    if (offered.empty())
+        return salesInvoice(invalid);
+    choose(offered, 3);
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    header.setValue(QStringLiteral("VAT_Code"), vat.value(QStringLiteral("VAT_Code")));
+    header.setValue(QStringLiteral("VAT_Rate"), vat.value(QStringLiteral("VAT_Rate")));
+    header.setValue(QStringLiteral("Date"), Variant(nextDate()));
+    Recordset rows = data->newLines();
+    Attempt a;
+    for (const QStringList& o : offered) {
+        QString amount = cents((1 + pick(100000)) * (chance(2) ? -1 : 1));
+        int account = kFree[pick(12)];
+        if (invalid && a.expected.isEmpty()) {
+            if (chance(2)) {
+                amount += QStringLiteral("5");
+                a.expected = QStringLiteral("Temp_VAT_Control: amount not in whole cents");
+            } else {
+                account = vat.value(QStringLiteral("VAT_Control")).toInt32();
+                a.expected = QStringLiteral("Temp_VAT_Control: the code's own VAT control account");
+            }
+        }
+        rows.addNew();
+        assignText(rows, QStringLiteral("CustomerID"), o[0]);
+        assignText(rows, QStringLiteral("vat_ref"), o[2]);
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("VAT adjusted"));
+        assignText(rows, QStringLiteral("VAT_Input_Output"), amount);
+        assignText(rows, QStringLiteral("GL_ID"), QString::number(account));
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = clsVATAdjust::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this](qint64) { ++m_documents[QStringLiteral("VATA")]; };
     return a;
 }
 
