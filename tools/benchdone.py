@@ -111,6 +111,13 @@ def main():
         f50, f99, ftop = (figure(journal, "BM_DiskFloor", f) for f in ("p50_ms", "p99_ms", "max_ms"))
         line("  beside the disk's floor, one-row commits p50/p99/max",
              "-" if f50 is None else f"{f50:.2f} / {f99:.2f} / {ftop:.1f} ms", None, "")
+        vat = os.path.join(work, f"vat-{size}.json")
+        p50, p99 = (figure(vat, "BM_PostTwentyLineVatAdjustment", f) for f in ("p50_ms", "p99_ms"))
+        line(f"{book}: 20-line VAT adjustment p50/p99",
+             "-" if p50 is None else f"{p50:.2f} / {p99:.2f} ms",
+             None if p50 is None else p50 < 2 and p99 < 5, "< 2 / 5 ms")
+        records = figure(vat, "BM_VatRecordsOfOneCode")
+        line(f"{book}: VAT records of one code, 10,001", ms(records), below(records, 10), "< 10 ms")
         reports = os.path.join(work, f"reports-{size}.csv")
         for label, bench in (("trial balance", "BM_TrialBalance"), ("balance sheet", "BM_YearReport/BalanceSheet"),
                              ("profit and loss", "BM_YearReport/ProfitAndLoss")):

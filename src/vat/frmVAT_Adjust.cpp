@@ -56,8 +56,7 @@ CheckList frmVAT_Adjust::postChecks() {
                         qtext(kText["WholeCents"]))})}});
 }
 
-void frmVAT_Adjust::afterPost(bool posted) {
-    (void)posted;
+void frmVAT_Adjust::afterPost(bool) {
     codes->clear();
     cboEmployee->setCurrentIndex(-1);
     cboEmployee->setEditText(QString());

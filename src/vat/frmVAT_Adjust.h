@@ -14,7 +14,6 @@ namespace orv {
 class frmVAT_Adjust : public DataEntryWindow<clsVATAdjust> {
     Q_OBJECT
 public:
-    // Every text the adjustment shows, under the key the code reads it by.
     static constexpr auto kText = makeTextTable({
         {"Caption", "VAT Adjustment"},
         {"Frame1", "Value Added Tax Detail"},
@@ -77,8 +76,7 @@ protected:
     QString postedMessage() const override { return qtext(kText["Posted"]); }
     QString employeeMessage() const override { return qtext(kText["SpecifyEmployee"]); }
     QString noEmployeeMessage() const override { return qtext(kText["NoEmployee"]); }
-    // Posted or refused, the code, the employee and the boxes are emptied;
-    // the lines stay.
+    // Posted or refused, the code, the employee and the boxes empty; the lines stay.
     void afterPost(bool posted) override;
 };
 
