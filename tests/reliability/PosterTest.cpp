@@ -151,6 +151,7 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
         {"sales invoice", "Sales_T:1"},
         {"sales invoice", "checked"},
         {"stock count", "Stock_Adj_T:1"},
+        {"VAT adjustment", "Temp_VAT_Control:1"},
         {"item request", "Temp_Product_T"},
         {"customer request", "Temp_Customers"},
         {"shipper request", "checked"},
