@@ -3,7 +3,6 @@
 #include "uicore/Controls.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
 
 namespace orv {
 
@@ -66,16 +65,7 @@ CheckList frmPurInv::postChecks() {
             Check::empty(txtinvno, qtext(kText["SpecifyInvNo"])),
             // A whole number the supplier could not have printed: none, a
             // negative one, or one past what the books keep.
-            Check::when(
-                [this] {
-                    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-                    const QString text = txtinvno->text().trimmed();
-                    bool fits = false;
-                    const qlonglong number = text.toLongLong(&fits);
-                    return digits.match(text).hasMatch() && !(fits && number >= 1 && number <= 2147483647);
-                },
-                qtext(kText["InvNoRange"]), txtinvno)
-                .selectingText(),
+            Check::wholeNumberOutside(txtinvno, 1, 2147483647, qtext(kText["InvNoRange"])),
             // The number goes into a whole-number field of 32 bits.
             Check::notWholeNumber(txtinvno, qtext(kText["InvNoNotNumber"])),
         },

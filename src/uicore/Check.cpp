@@ -6,6 +6,7 @@
 #include "values/Variant.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace orv {
@@ -94,6 +95,22 @@ Check Check::notWholeNumber(QWidget* field, const QString& message) {
             }
         },
         message, field);
+}
+
+Check Check::wholeNumberOutside(QWidget* field, qint64 lowest, qint64 highest, const QString& message) {
+    QPointer<QWidget> f(field);
+    Check check = when(
+        [f, lowest, highest] {
+            static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+            const QString text = fieldText(f).trimmed();
+            if (!digits.match(text).hasMatch())
+                return false;
+            bool fits = false;
+            const qlonglong number = text.toLongLong(&fits);
+            return !(fits && number >= lowest && number <= highest);
+        },
+        message, field);
+    return check.selectingText();
 }
 
 Check Check::notPositive(QWidget* field, const QString& message) {

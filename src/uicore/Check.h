@@ -37,6 +37,11 @@ public:
     // holds it ("1e3" and "12.5" are not): the window's message, the focus
     // on the field, its text not selected.
     static Check notWholeNumber(QWidget* field, const QString& message);
+    // A whole number outside [lowest, highest], however many digits it has
+    // ("0", "-5", "99999999999"): the window's message, the whole text
+    // selected. A text that is not a whole number passes (notWholeNumber
+    // follows it).
+    static Check wholeNumberOutside(QWidget* field, qint64 lowest, qint64 highest, const QString& message);
     // A number of zero or less: the window's message, the whole text selected.
     // A text that is not a number passes (the number check comes first).
     static Check notPositive(QWidget* field, const QString& message);
