@@ -18,7 +18,7 @@ work=$ORV_BENCH_DIR
 mkdir -p "$work"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j4 --target bench_gl_reports bench_gl_journal bench_report_pdf bench_login bench_upgrade \
-    bench_stock bench_sales bench_purchases bench_vat >/dev/null
+    bench_stock bench_sales bench_purchases bench_vat bench_settle >/dev/null
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 bv() { python3 tools/benchvalue.py "$@"; }
 
@@ -88,6 +88,7 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     "$build/bin/bench_sales" --benchmark_format=json 2>/dev/null >"$work/sales-$size.json"
     "$build/bin/bench_purchases" --benchmark_format=json 2>/dev/null >"$work/purchases-$size.json"
     "$build/bin/bench_vat" --benchmark_format=json 2>/dev/null >"$work/vat-$size.json"
+    "$build/bin/bench_settle" --benchmark_format=json 2>/dev/null >"$work/settle-$size.json"
 
     # The book as a ledger-cli journal: one transaction per document, one
     # posting per leg, account "<type>:<code> <name>", two decimals.
@@ -152,6 +153,10 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     printf '%-44s %s / %s ms\n' "20-line VAT adjustment p50 / p99" \
         "$(bv "$v" BM_PostTwentyLineVatAdjustment p50_ms)" "$(bv "$v" BM_PostTwentyLineVatAdjustment p99_ms)"
     printf '%-44s %s ms\n' "VAT records of a code, 10,001 (mean of 50)" "$(bv "$v" BM_VatRecordsOfOneCode)"
+    c="$work/settle-$size.json"
+    printf '%-44s %s / %s ms\n' "collection of 20 invoices p50 / p99" \
+        "$(bv "$c" BM_PostTwentyItemCollection p50_ms)" "$(bv "$c" BM_PostTwentyItemCollection p99_ms)"
+    printf '%-44s %s ms\n' "open invoices of a customer, 10,000 (mean of 50)" "$(bv "$c" BM_OpenItemsOfACustomer)"
     grep -h '^"BM_LoginGeneratedBook' "$work/login-$size.csv" | cut -d, -f3 \
         | awk '{ printf "%-44s %11.1f ms\n", "login window on screen (mean of 10)", $1 }'
     printf '%-44s %11s ms (progress silent at most %s ms)\n' "upgrade of a book without kept balances" \

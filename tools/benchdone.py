@@ -118,6 +118,13 @@ def main():
              None if p50 is None else p50 < 2 and p99 < 5, "< 2 / 5 ms")
         records = figure(vat, "BM_VatRecordsOfOneCode")
         line(f"{book}: VAT records of one code, 10,001", ms(records), below(records, 10), "< 10 ms")
+        settle = os.path.join(work, f"settle-{size}.json")
+        p50, p99 = (figure(settle, "BM_PostTwentyItemCollection", f) for f in ("p50_ms", "p99_ms"))
+        line(f"{book}: collection of 20 invoices p50/p99",
+             "-" if p50 is None else f"{p50:.2f} / {p99:.2f} ms",
+             None if p50 is None else p50 < 2 and p99 < 5, "< 2 / 5 ms")
+        items = figure(settle, "BM_OpenItemsOfACustomer")
+        line(f"{book}: open invoices of a customer, 10,000", ms(items), below(items, 10), "< 10 ms")
         reports = os.path.join(work, f"reports-{size}.csv")
         for label, bench in (("trial balance", "BM_TrialBalance"), ("balance sheet", "BM_YearReport/BalanceSheet"),
                              ("profit and loss", "BM_YearReport/ProfitAndLoss")):

@@ -44,9 +44,11 @@ const Allowed kAllowed[] = {
      "a goods or delivery line outside its document's write or naming another party, reached below any data "
      "class"},
     {"db/WriteProtocolTest.cpp", "Sales_T",
-     "the customer-ledger line rules that no invoice's data class can reach"},
+     "the customer-ledger line rules that no invoice's or settlement's data class can reach"},
     {"db/WriteProtocolTest.cpp", "Purchases_T",
-     "the supplier-ledger line rules that no invoice's data class can reach"},
+     "the supplier-ledger line rules that no invoice's or settlement's data class can reach"},
+    {"db/WriteProtocolTest.cpp", "Cash_T",
+     "a bank line outside its document's write, reached below any data class"},
     {"db/WriteProtocolTest.cpp", "Stock_Adj_T",
      "a line outside its document's write, reached below any data class"},
     {"db/WriteProtocolTest.cpp", "Temp_VAT_Control",

@@ -1,0 +1,22 @@
+--! procedure store_ap_adjust
+--! param Name TEXT
+--! result "Inv No" INTEGER, "Payable" CURRENCY, "Paid" CURRENCY, "Balance" CURRENCY, "Cur Rate" REAL
+-- The open invoices of the supplier named, by number, that an AP adjustment may settle: what was
+-- invoiced, what is paid already, what is open, and the average rate the item was booked at. A
+-- supplier's items are credits of its account, so each sum is turned round.
+-- An item whose translation of an earlier day is not reversed yet waits for its reversal.
+SELECT l.Inv_No AS "Inv No",
+       -SUM(CASE WHEN l.Leg = 'ITEM' THEN l.Cur_Amount ELSE 0 END) AS "Payable",
+       SUM(CASE WHEN l.Leg = 'SETTLE' THEN l.Cur_Amount ELSE 0 END) AS "Paid",
+       -SUM(l.Cur_Amount) AS "Balance",
+       round(CAST(SUM(CASE WHEN l.Leg = 'ITEM' THEN l.Amount_NU ELSE 0 END) AS REAL)
+             / NULLIF(SUM(CASE WHEN l.Leg = 'ITEM' THEN l.Cur_Amount ELSE 0 END), 0), 4) AS "Cur Rate"
+FROM Creditors c
+JOIN Ledger_T l ON l.Party_Kind = 'S' AND l.Party_ID = c.CustomerID AND l.Leg IN ('ITEM', 'SETTLE')
+WHERE c.CompanyName = :Name
+  AND NOT EXISTS (SELECT 1 FROM Forex_Unrealised_T f
+                  WHERE f.creditorid = c.CustomerID AND f.inv_no = l.Inv_No AND f.Reversed_By IS NULL
+                    AND f.Trans_Date < db_today())
+GROUP BY l.Inv_No
+HAVING SUM(l.Cur_Amount) < 0
+ORDER BY l.Inv_No;

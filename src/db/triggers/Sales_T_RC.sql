@@ -1,0 +1,27 @@
+-- Collection lines of the customer ledger. Each line (doc_type RC, numbered by its document's DocID
+-- in do_no) takes an amount off one open invoice of the document's customer, at quantity 1 and
+-- minus the amount as unit_price, and settles it against the bank the cheque was paid into
+-- (Settlement_Checks, Settlement_Legs).
+CREATE TRIGGER Sales_T_guard_RC BEFORE INSERT ON Sales_T WHEN upper(NEW.doc_type) = 'RC' BEGIN
+  -- @use Settlement_Bank
+  --   ${Lines} = Sales_T
+  -- @use Settlement_Checks
+  --   ${Lines} = Sales_T
+  --   ${Parties} = Customers
+  --   ${party} = customer
+  --   ${Kind} = C
+  --   ${Sign} = 1
+  --   ${Unrealised} = Forex_Unrealised_AR_T
+END;
+
+CREATE TRIGGER Sales_T_post_RC AFTER INSERT ON Sales_T WHEN upper(NEW.doc_type) = 'RC' BEGIN
+  -- @use Settlement_Legs
+  --   ${Lines} = Sales_T
+  --   ${Parties} = Customers
+  --   ${Kind} = C
+  --   ${Sign} = 1
+  --   ${DocKind} = RC
+  --   ${Counter} = BANK
+  --   ${CounterGL} = NEW.Bank_Code_VC
+  --   ${Numbered} = Post_Seq = 'DOC', Post_No = NEW.do_no
+END;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/SettlementDataClass.h"
+
+namespace orv {
+
+// The data class of the AP adjustment: amounts taken off a supplier's open
+// invoices against ledger accounts, one Purchases_T row of kind AP per
+// invoice with the account typed on its line (store_ap_adjust lists them).
+class clsAPAdjust : public SettlementDataClass {
+public:
+    static inline const QString kFailureText = QStringLiteral("COA Code does not exist in Chart of Account");
+
+    clsAPAdjust();
+};
+
+} // namespace orv
