@@ -1,0 +1,153 @@
+#include "AllocationWindow.h"
+
+#include "uicore/Controls.h"
+
+#include <QComboBox>
+#include <stdexcept>
+
+namespace orv {
+
+void AllocationWindow::useLook(Look look) {
+    m_look = std::move(look);
+    // Every message the window shows is its own: a key it lacks is a fault
+    // of its declaration, found when it is built rather than by a clerk.
+    std::vector<const char*> keys{"PartyInvalid",  "NoEmployee", "SpecifyEmployee", "SpecifyDescription",
+                                  "SpecifyAmount", "NoLines",    "Posted"};
+    if (!m_look.account.isEmpty())
+        keys.push_back("SpecifyAccount");
+    if (m_look.bank)
+        keys.insert(keys.end(), {"NoBank", "SpecifyBank", "SpecifyCheque"});
+    for (const char* key : keys)
+        if (text(key).isEmpty())
+            throw std::logic_error(std::string("a settlement window's texts lack ") + key);
+
+    // The rate of the document: typed for a FOREIGN party, 1 for a LOCAL one.
+    useParty(new PartyHeader(
+        this, tableReads(m_look.partyTable, [this](const QString& name) { return partyRecord(name); }),
+        PartyHeader::PaymentRateBox,
+        {{QStringLiteral("CustomerID"), KeyHeader::kKey},
+         {QStringLiteral("Cur_Type"), QStringLiteral("txtCurType")},
+         {QStringLiteral("Pymnt_Rate"), QStringLiteral("txtPymntRate")}}));
+    if (m_look.bank) {
+        // Choosing a bank starts the document afresh, as choosing the party does.
+        bank =
+            useKeyHeader(new KeyHeader(this,
+                                       {QStringLiteral("cboBank"),
+                                        QStringLiteral("Bank_T"),
+                                        QStringLiteral("Bank_name"),
+                                        {{QStringLiteral("txtBank_Add_VC"), QStringLiteral("Bank_Add_VC")}},
+                                        {{QStringLiteral("Bank_Code_VC"), KeyHeader::kKey}},
+                                        text("NoBank")},
+                                       tableReads(QStringLiteral("Bank_T"),
+                                                  [this](const QString& name) { return bankRecord(name); })),
+                         true);
+        cboBank = bank->list();
+        txtBank_Add_VC = bank->box(QStringLiteral("txtBank_Add_VC"));
+        txtCheque = makeControl<QLineEdit>(this, QStringLiteral("txtCheque"));
+        txtCheque->setMaxLength(kChequeLength);
+    }
+
+    AllocationLines lines;
+    lines.allocated = m_look.allocated;
+    lines.account = m_look.account;
+    lines.noAccount = m_look.account.isEmpty() ? QString() : text("SpecifyAccount");
+    lines.noDescription = text("SpecifyDescription");
+    lines.noAmount = text("SpecifyAmount");
+    useAllocationLines(std::move(lines), qtext(kText["InvoiceExists"]));
+
+    const std::span<const PinnedText> own(kText.entries);
+    if (m_look.bank) {
+        layOut({m_look.texts, own},
+               {{"Frame1: cboCompany txtCity txtRegion / txtAddress txtPostal txtPhone / "
+                 "txtCountry txtCurType txtPymntRate",
+                 "Frame2: cboBank / txtBank_Add_VC / txtCheque"},
+                {"hfgProducts Image1 | cboCreditor"},
+                {"dgrOrderDetails"},
+                {"dtpOrder cboEmployee | >txtSubTotal"},
+                {"cmdNew cmdSend | txtOrderID"}},
+               {900, 680});
+    } else {
+        layOut({m_look.texts, own},
+               {{"Frame1: cboCompany txtCity txtRegion / txtAddress txtPostal txtPhone / "
+                 "txtCountry txtCurType txtPymntRate"},
+                {"hfgProducts | cboCreditor"},
+                {"dgrOrderDetails"},
+                {"dtpOrder cboEmployee | >txtSubTotal"},
+                {"cmdNew cmdSend | txtOrderID"}},
+               {760, 640});
+    }
+}
+
+QString AllocationWindow::text(const char* key) const {
+    const auto wanted = std::string_view(key);
+    for (const PinnedText& pinned : m_look.texts)
+        if (pinned.key == wanted)
+            return qtext(pinned.text);
+    return {};
+}
+
+AllocationWindow::LineLook AllocationWindow::lineLook() const {
+    // The clerk types the description, the amount and, where the lines
+    // have one, the account; the invoice's rate is open to a payment's clerk.
+    if (!m_look.account.isEmpty())
+        return {{700, 1500, 1000, 1000, 1000, 1000, 1000, 1000}, {0, 2, 3, 5, 7}};
+    return {{1400, 1400, 1400, 1400, 1400}, {0, 2, 3, 5}};
+}
+
+AllocationWindow::PickFeed AllocationWindow::pickFeed() {
+    // Only a party that is chosen has its invoices offered: a name typed over
+    // offers none, so no line names another party's invoice.
+    return PickFeed::paged(
+        [this](const QString& after) {
+            return openItems(party->isLoaded() ? party->cboCompany->currentText() : QString(), after);
+        },
+        AllocationLines::Invoice, AtNew, m_look.pickWidths);
+}
+
+CheckList AllocationWindow::postChecks() {
+    CheckList bankChecks;
+    if (bank) {
+        bankChecks = bank->checks(text("SpecifyBank"));
+        // A number of blanks is no number.
+        bankChecks.push_back(Check::when([this] { return txtCheque->text().trimmed().isEmpty(); },
+                                         text("SpecifyCheque"), txtCheque));
+    }
+    const QString invoice = QStringLiteral("inv_no");
+    return inOrder({
+        party->checks(text("PartyInvalid")),
+        bankChecks,
+        employeeChecks(),
+        party->rateChecks(),
+        {allocationLineChecks(), noLinesCheck(text("NoLines")),
+         // A settlement cannot take off an invoice that was not yet issued.
+         notBeforeTheGoods(
+             invoice, invoice,
+             [this](std::int64_t number, const QString&) { return invoiceDate(party->key(), number); },
+             qtext(kText["BeforeInvoice"]))},
+    });
+}
+
+std::vector<AllocationWindow::HeaderBox> AllocationWindow::headerBoxes() const {
+    std::vector<HeaderBox> boxes{{QStringLiteral("Date"), dtpOrder}};
+    if (txtCheque)
+        boxes.push_back({QStringLiteral("Chq_No_VC"), txtCheque});
+    return boxes;
+}
+
+void AllocationWindow::afterPost(bool posted) {
+    // A refused document keeps every box and line for the clerk to mend and
+    // post again. A posted one empties the boxes; the party type stays shown.
+    if (!posted)
+        return;
+    if (bank) {
+        txtCheque->clear();
+        bank->clear();
+    }
+    party->clearKeeping({party->cboCreditor});
+    cboEmployee->setCurrentIndex(-1);
+    cboEmployee->setEditText(QString());
+    txtSubTotal->clear();
+    txtOrderID->clear();
+}
+
+} // namespace orv
