@@ -53,6 +53,7 @@ const Allowed kAllowed[] = {
      "a line outside its document's write, reached below any data class"},
     {"db/WriteProtocolTest.cpp", "Temp_VAT_Control",
      "the VAT adjustment line rules that the adjustment's data class never breaks"},
+    {"db/WriteProtocolTest.cpp", "VAT_Return", "a reconciliation line outside its document's write"},
     {"db/WriteProtocolTest.cpp", "Touched_Doc_T", "a write must clear work-table rows of another write"},
     {"gl/LedgerBalanceTest.cpp", "Ledger_T",
      "the kept balances follow a leg changed or removed outside the program"},

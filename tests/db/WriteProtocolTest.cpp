@@ -149,6 +149,8 @@ TEST_F(WriteProtocolTest, ALineBelongsToTheDocumentOfItsWrite) {
          "qty_to_bill) "
          "VALUES (1, 100, '2010-06-01', 4100, 'A', 0, 2)",
          "Temp_VAT_Control: quantity not 1"},
+        {false, "INSERT INTO VAT_Return (postingid, vat_status) VALUES (999, 1)",
+         "VAT_Return: line without its document"},
         {true, "INSERT INTO Touched_Doc_T VALUES ('DOC', " + ours + ", 'JNL'), ('DOC', " + ours + ", 'GRN')",
          "document mixes line kinds"},
     };

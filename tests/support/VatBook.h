@@ -3,6 +3,7 @@
 #include "PurchaseBook.h"
 #include "SalesBook.h"
 #include "vat/clsVATAdjust.h"
+#include "vat/clsVAT_Recon.h"
 
 #include <QDate>
 #include <QString>
@@ -73,8 +74,37 @@ protected:
         return result;
     }
 
+    // A reconciliation dated `date` of the records listed under the status
+    // ("0" or "1") at the positions given, each copied cell by cell as the
+    // window copies a dropped row; its number, or the failure text. With
+    // `listed`, the rows come from that list as read earlier.
+    QString reconcile(const QString& status, const std::vector<int>& rows,
+                      const QDate& date = QDate(2010, 6, 30), const Recordset* listed = nullptr) {
+        const Recordset list = listed ? *listed : vatRecon.Get_Customer_Order(status);
+        Recordset header = vatRecon.newHeader();
+        assignText(header, QStringLiteral("EmployeeID"), QString::number(employee));
+        header.setValue(QStringLiteral("Date"), Variant(date));
+        Recordset lines = vatRecon.newLines();
+        for (int row : rows) {
+            lines.addNew();
+            for (int cell = 0; cell < 9; ++cell)
+                assignText(lines, lines.field(cell).name, list.valueAt(row, cell).toString());
+        }
+        const QString result = vatRecon.Send_Order(header, lines);
+        lastReason = vatRecon.lastFailureReason();
+        return result;
+    }
+    // The records, "type/party/ref/amount/status/reconciled by", oldest first.
+    QString vatRecords() {
+        return scalar(QStringLiteral("SELECT group_concat(vat_type || '/' || customerid || '/' || vat_ref || "
+                                     "'/' || (Amount / 100) || '/' || "
+                                     "vat_status || '/' || COALESCE(Recon_Post_No, '-'), ' ') FROM (SELECT * "
+                                     "FROM VAT_Control ORDER BY VatID)"));
+    }
+
     clsPurInv purchase;
     clsVATAdjust vatAdjustment;
+    clsVAT_Recon vatRecon;
 };
 
 } // namespace orv::test

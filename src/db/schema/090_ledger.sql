@@ -160,6 +160,7 @@ CREATE INDEX Stock_Adj_Row    ON Stock_Adj_T (DocID, Doc_ID);            -- a st
 CREATE INDEX Stock_Move_Date  ON Stock_Move_T (date_dt);                 -- moves of a year or period
 CREATE INDEX Purchases_CN_No  ON Purchases_T (customerid, cn_no) WHERE doc_type = 'CN';  -- credit note number used
 CREATE INDEX VAT_Control_Ref  ON VAT_Control (customerid, vat_ref, vat_code);            -- VAT adjustment, reconciliation
+CREATE INDEX VAT_Control_Status ON VAT_Control (vat_status, tran_date);                -- the reconciliation's lists, the VAT listing
 CREATE INDEX Forex_Open       ON Forex_Unrealised_T (creditorid, inv_no) WHERE Reversed_By IS NULL;
 CREATE INDEX Forex_AR_Open    ON Forex_Unrealised_AR_T (creditorid, inv_no) WHERE Reversed_By IS NULL;
 CREATE INDEX Temp_Stock_Open  ON Temp_Stock_T (customerid, doc_type) WHERE Open_Qty > 0; -- billing pick lists
