@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -22,6 +23,11 @@ namespace orv {
 namespace {
 
 using Texts = std::vector<std::span<const PinnedText>>;
+
+// The rows a block shows one under the other before it folds into another
+// column, and the room between such columns (pixels).
+constexpr int kRowsPerColumn = 4;
+constexpr int kColumnGap = 12;
 
 // The text of a key: the first table's that has one.
 QString textIn(const Texts& texts, const QString& key) {
@@ -85,14 +91,28 @@ private:
             addRow(names(lines.first()), into);
             return;
         }
+        // A block of more rows than a column holds is folded into columns
+        // side by side, read down each in turn, so that a party's boxes take
+        // a band of the window and leave the rest to its grids.
+        const auto count = static_cast<int>(lines.size());
+        const int folds = (count + kRowsPerColumn - 1) / kRowsPerColumn;
+        const int perColumn = (count + folds - 1) / folds;
         auto grid = std::make_unique<QGridLayout>();
-        for (int row = 0; row < lines.size(); ++row) {
-            int column = 0;
+        int first = 0; // the first grid column of this column of rows
+        int width = 0; // the grid columns its rows take
+        for (int row = 0; row < count; ++row) {
+            if (row > 0 && row % perColumn == 0) {
+                grid->setColumnMinimumWidth(first + width, kColumnGap);
+                first += width + 1;
+                width = 0;
+            }
+            int column = first;
             for (const QString& name : names(lines[row]))
                 for (QWidget* cell : cells(name, true))
-                    grid->addWidget(cell, row, column++);
+                    grid->addWidget(cell, row % perColumn, column++);
+            width = std::max(width, column - first);
         }
-        grid->setRowStretch(static_cast<int>(lines.size()), 1);
+        grid->setRowStretch(perColumn, 1);
         if (frameName.isEmpty()) {
             into->addLayout(grid.release());
             return;

@@ -1,5 +1,6 @@
 #include "LineGrid.h"
 
+#include "GridLook.h"
 #include "PickGrid.h"
 #include "uicore/ScreenUnits.h"
 #include "uicore/UiServices.h"
@@ -32,6 +33,7 @@ LineGrid::LineGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     connect(remove, &QAction::triggered, this, &LineGrid::askRemoval);
     addAction(remove);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    keepReadable(this);
     connect(
         m_model, &RecordsetModel::refused, this,
         [](const QString& reason) { UiServices::current().message(reason); }, Qt::QueuedConnection);
@@ -46,6 +48,7 @@ void LineGrid::bind(const Recordset& lines) {
     for (int c = 0; c < static_cast<int>(widths.size()) && c < m_model->columnCount(); ++c) {
         setColumnWidth(c, widths[static_cast<size_t>(c)]);
     }
+    widenColumnsToFit(this);
 }
 
 void LineGrid::setColumnWidthsTwips(const std::vector<int>& widths) {
@@ -54,6 +57,12 @@ void LineGrid::setColumnWidthsTwips(const std::vector<int>& widths) {
         if (widths[static_cast<size_t>(c)] > 0)
             setColumnWidth(c, twipsToPixels(widths[static_cast<size_t>(c)], this));
     }
+    widenColumnsToFit(this);
+}
+
+void LineGrid::setHeadings(std::function<QString(const QString&)> own) {
+    m_model->useCaptions(std::move(own));
+    widenColumnsToFit(this);
 }
 
 void LineGrid::selectLine(int row) {

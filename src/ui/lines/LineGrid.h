@@ -32,7 +32,7 @@ public:
     void setColumnWidthsTwips(const std::vector<int>& widths);
     // Heads a line field with the caption `own` gives it (empty: the clerk's
     // usual words for it).
-    void setHeadings(std::function<QString(const QString&)> own) { m_model->useCaptions(std::move(own)); }
+    void setHeadings(std::function<QString(const QString&)> own);
     void setLockedColumns(std::set<int> columns) { m_model->setLockedColumns(std::move(columns)); }
     // The text a cell shows.
     QString cellText(int row, int column) const { return m_model->cellText(row, column); }

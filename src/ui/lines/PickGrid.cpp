@@ -1,9 +1,11 @@
 #include "PickGrid.h"
 
+#include "GridLook.h"
 #include "ui/CursorPictures.h"
 #include "uicore/ScreenUnits.h"
 #include "uicore/UiServices.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,6 +26,7 @@ PickGrid::PickGrid(QWidget* parent)
     setDragEnabled(false);
     verticalHeader()->setVisible(false);
     horizontalHeader()->setHighlightSections(false);
+    keepReadable(this);
     // Rows read as the grid is scrolled join the equal neighbours above them.
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
         if (!m_merged.empty())
@@ -43,6 +46,7 @@ void PickGrid::setRecordset(const Recordset& rows, std::function<Recordset()> mo
         setColumnWidth(c, widths[static_cast<size_t>(c)]);
     }
     mergeRows();
+    widenColumnsToFit(this);
 }
 
 void PickGrid::mergeEqualNeighbours(int column) {
@@ -70,6 +74,7 @@ void PickGrid::setColumnWidthsTwips(const std::vector<int>& widths) {
     for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
         setColumnWidth(c, twipsToPixels(widths[static_cast<size_t>(c)], this));
     }
+    widenColumnsToFit(this);
 }
 
 void PickGrid::mousePressEvent(QMouseEvent* event) {
@@ -93,6 +98,32 @@ void PickGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void PickGrid::keyboardSearch(const QString& typed) {
+    if (typed.isEmpty())
+        return;
+    if (!m_lastKey.isValid() || m_lastKey.elapsed() > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_lastKey.start();
+    m_typed += typed;
+    for (int row = 0;; ++row) {
+        if (row == rows()) {
+            // The rows not yet read may hold it.
+            if (!m_model->canFetchMore({}))
+                return;
+            m_model->fetchMore({});
+            if (row == rows())
+                return;
+        }
+        if (cellText(row, 0).startsWith(m_typed, Qt::CaseInsensitive)) {
+            const QModelIndex found = m_model->index(row, 0);
+            setCurrentIndex(found);
+            selectRow(row);
+            scrollTo(found, QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
 }
 
 void PickGrid::startRowDrag() {

@@ -2,6 +2,7 @@
 
 #include "ui/RecordsetModel.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTableView>
 #include <vector>
@@ -14,6 +15,9 @@ namespace orv {
 // read-only, with no fixed column, so grid column n is result column n and
 // the headings are the result's column names. A mouse press on a row selects
 // it and reports it; the window copies the cells it needs and starts the drag.
+// Typing searches the list: the grid moves to the first row whose first
+// column starts with what was typed (case aside), reading on through a long
+// list until it finds one; a pause starts the search afresh.
 class PickGrid : public QTableView {
     Q_OBJECT
 public:
@@ -52,6 +56,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& typed) override;
 
 private:
     void mergeRows();
@@ -60,6 +65,8 @@ private:
     std::vector<int> m_merged; // the columns whose equal neighbours are one cell
     QString m_dragPicture;
     QPointer<QDrag> m_drag;
+    QString m_typed;         // what was typed since the last pause
+    QElapsedTimer m_lastKey; // when it was last typed into
 };
 
 } // namespace orv
