@@ -65,6 +65,10 @@ const std::vector<RandomBook::Kind>& RandomBook::kindTable() {
         {QStringLiteral("sales invoice"), 12, &RandomBook::salesInvoice},
         {QStringLiteral("stock count"), 6, &RandomBook::stockCount},
         {QStringLiteral("VAT adjustment"), 4, &RandomBook::vatAdjustment},
+        {QStringLiteral("AR adjustment"), 3, &RandomBook::arAdjustment},
+        {QStringLiteral("AP adjustment"), 3, &RandomBook::apAdjustment},
+        {QStringLiteral("collection"), 4, &RandomBook::collection},
+        {QStringLiteral("payment"), 4, &RandomBook::payment},
         {QStringLiteral("item request"), 3, &RandomBook::itemRequest},
         {QStringLiteral("customer request"), 3, &RandomBook::customerRequest},
         {QStringLiteral("shipper request"), 3, &RandomBook::shipperRequest},
@@ -218,13 +222,16 @@ QString RandomBook::checkShadow() {
         expected += QStringLiteral("%1 | %2\n").arg(item).arg(qty);
     if (const QString stock = rowsOf(QStringLiteral("select_stock_balance")); stock != expected)
         return QStringLiteral("stock on hand:\n%1expected:\n%2").arg(stock, expected);
-    if (const QString banks =
-            rowsOf(QStringLiteral("SELECT b.Bank_Code_VC, COALESCE(SUM(l.Amount_NU), 0) FROM "
-                                  "Bank_T b LEFT JOIN Ledger_T l ON l.GL_ID = b.Bank_Code_VC "
-                                  "GROUP BY b.Bank_Code_VC HAVING COALESCE(SUM(l.Amount_NU), 0) "
-                                  "<> 0"));
-        !banks.isEmpty())
-        return QStringLiteral("a bank moved though no bank document was posted: ") + banks;
+    expected.clear();
+    for (const auto& [bank, amount] : m_banks)
+        if (amount != 0)
+            expected += QStringLiteral("%1 | %2\n").arg(bank).arg(amount);
+    if (const QString banks = rowsOf(
+            QStringLiteral("SELECT b.Bank_Code_VC, SUM(l.Amount_NU) FROM Bank_T b JOIN Ledger_T l ON "
+                           "l.GL_ID = b.Bank_Code_VC GROUP BY b.Bank_Code_VC HAVING SUM(l.Amount_NU) <> 0 "
+                           "ORDER BY 1"));
+        banks != expected)
+        return QStringLiteral("bank balances:\n%1expected:\n%2").arg(banks, expected);
     expected.clear();
     for (const auto& [kind, n] : m_documents)
         expected += QStringLiteral("%1 | %2\n").arg(kind).arg(n);
@@ -260,8 +267,9 @@ int RandomBook::linesOf(const QString& seq, qint64 number) {
                               "(SELECT count(*) FROM Temp_Stock_T WHERE doc_type = 'GRN' AND Doc_No_VC = ?) "
                               "+ (SELECT count(*) FROM Purchases_T WHERE Post_No = ?) + "
                               "(SELECT count(*) FROM Stock_Adj_T WHERE DocID = ?) + "
-                              "(SELECT count(*) FROM Temp_VAT_Control WHERE Post_No = ?)"),
-               {n, n, n, n, n})
+                              "(SELECT count(*) FROM Temp_VAT_Control WHERE Post_No = ?) + "
+                              "(SELECT count(*) FROM Sales_T WHERE doc_type IN ('AR', 'RC') AND do_no = ?)"),
+               {n, n, n, n, n, n})
         .toInt();
 }
 

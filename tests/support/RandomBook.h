@@ -115,6 +115,13 @@ private:
     Attempt salesInvoice(bool invalid);
     Attempt stockCount(bool invalid);
     Attempt vatAdjustment(bool invalid);
+    // The four documents that take amounts off open invoices, one step each.
+    enum class Settles { ArAdjustment, ApAdjustment, Collection, Payment };
+    Attempt settlement(Settles which, bool invalid);
+    Attempt arAdjustment(bool invalid) { return settlement(Settles::ArAdjustment, invalid); }
+    Attempt apAdjustment(bool invalid) { return settlement(Settles::ApAdjustment, invalid); }
+    Attempt collection(bool invalid) { return settlement(Settles::Collection, invalid); }
+    Attempt payment(bool invalid) { return settlement(Settles::Payment, invalid); }
     Attempt itemRequest(bool invalid);
     Attempt customerRequest(bool invalid);
     Attempt shipperRequest(bool invalid);
@@ -151,6 +158,7 @@ private:
     std::map<QString, qint64> m_stock;                       // item -> quantity on hand
     std::map<std::tuple<QChar, int, qint64>, qint64> m_open; // (C|S, party, inv_no) -> open, raw
     std::map<QString, int> m_documents;                      // kind -> documents posted
+    std::map<int, qint64> m_banks;                           // bank -> balance, raw
     std::map<int, std::vector<qint64>> m_invoiceNumbers;     // supplier -> its invoice numbers used
 };
 

@@ -3,11 +3,15 @@
 // refuse, and says what an accepted write does to the shadow model.
 #include "RandomBook.h"
 
+#include "cash/clsCashPymnt.h"
+#include "cash/clsCashRec.h"
 #include "gl/clsGLEntry.h"
 #include "gl/clsREEntry.h"
 #include "inventory/clsStk_Adj.h"
+#include "purchases/clsAPAdjust.h"
 #include "purchases/clsGRN.h"
 #include "purchases/clsPurInv.h"
+#include "sales/clsARAdjust.h"
 #include "sales/clsDO_Entry.h"
 #include "sales/clsSale_Entry.h"
 #include "ui/RecordFields.h"
@@ -431,12 +435,17 @@ RandomBook::Attempt RandomBook::vatAdjustment(bool invalid) {
     // The codes, then the unmatched records of one: party, type, reference, amount, date.
     const std::vector<QStringList> codes =
         rowsOf(data->Get_Table_Recordset(QStringLiteral("VAT_T")), [](const Recordset&) { return true; });
-    const QStringList& code = codes[static_cast<size_t>(pick(static_cast<int>(codes.size())))];
-    Recordset vat = data->Get_Customer_Details(code[1]);
-    std::vector<QStringList> offered =
-        rowsOf(data->Get_Customer_Order(code[1]), [](const Recordset&) { return true; });
+    // A code holding records to adjust, tried in random order.
+    const int first = pick(static_cast<int>(codes.size()));
+    QStringList code;
+    std::vector<QStringList> offered;
+    for (size_t i = 0; i < codes.size() && offered.empty(); ++i) {
+        code = codes[(static_cast<size_t>(first) + i) % codes.size()];
+        offered = rowsOf(data->Get_Customer_Order(code[1]), [](const Recordset&) { return true; });
+    }
     if (offered.empty())
         return salesInvoice(invalid);
+    Recordset vat = data->Get_Customer_Details(code[1]);
     choose(offered, 3);
     Recordset header = data->newHeader();
     assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
@@ -470,6 +479,118 @@ RandomBook::Attempt RandomBook::vatAdjustment(bool invalid) {
     a.failureText = clsVATAdjust::kFailureText;
     a.write = [data, header, rows] { return data->Send_Order(header, rows); };
     a.apply = [this](qint64) { ++m_documents[QStringLiteral("VATA")]; };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::settlement(Settles which, bool invalid) {
+    const bool customers = which == Settles::ArAdjustment || which == Settles::Collection;
+    const bool cash = which == Settles::Collection || which == Settles::Payment;
+    std::shared_ptr<SettlementDataClass> data;
+    Attempt a;
+    QString kind;
+    switch (which) {
+    case Settles::ArAdjustment:
+        data = std::make_shared<clsARAdjust>();
+        a.failureText = clsARAdjust::kFailureText;
+        kind = QStringLiteral("ARA");
+        break;
+    case Settles::ApAdjustment:
+        data = std::make_shared<clsAPAdjust>();
+        a.failureText = clsAPAdjust::kFailureText;
+        kind = QStringLiteral("APA");
+        break;
+    case Settles::Collection:
+        data = std::make_shared<clsCashRec>();
+        a.failureText = clsCashRec::kFailureText;
+        kind = QStringLiteral("RC");
+        break;
+    case Settles::Payment:
+        data = std::make_shared<clsCashPymnt>();
+        a.failureText = clsCashPymnt::kFailureText;
+        kind = QStringLiteral("PY");
+        break;
+    }
+    // A party with open invoices (number, payable, settled, balance, rate),
+    // the foreign one a third of the time when both have some.
+    bool foreign = chance(3);
+    Party p = customers ? customer(foreign) : supplier(foreign);
+    std::vector<QStringList> offered =
+        rowsOf(data->Get_Customer_Order(p.name), [](const Recordset&) { return true; });
+    if (offered.empty()) {
+        foreign = !foreign;
+        p = customers ? customer(foreign) : supplier(foreign);
+        offered = rowsOf(data->Get_Customer_Order(p.name), [](const Recordset&) { return true; });
+    }
+    if (offered.empty())
+        return customers ? salesInvoice(invalid) : purchaseInvoice(invalid);
+    choose(offered, 3);
+    const QString rate = foreign ? QLatin1String(kRates[pick(4)]) : QLatin1String("1");
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("CustomerID"), QString::number(p.code));
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    // Dated on or after every invoice it settles, as the window asks.
+    QDate date = nextDate();
+    for (const QStringList& o : offered)
+        date = std::max(date, data->Get_Invoice_Date(p.code, o[0].toLongLong()));
+    m_date = date;
+    header.setValue(QStringLiteral("Date"), Variant(date));
+    assignText(header, QStringLiteral("Cur_Type"), p.currency);
+    assignText(header, QStringLiteral("Pymnt_Rate"), rate);
+    const QString table = customers ? QStringLiteral("Sales_T: ") : QStringLiteral("Purchases_T: ");
+    if (cash) {
+        assignText(header, QStringLiteral("Bank_Code_VC"), QStringLiteral("1000"));
+        QString cheque = QStringLiteral("Q%1-%2").arg(m_tag).arg(++m_made);
+        const int taken = firstValue(QStringLiteral("SELECT count(*) FROM Cash_T")).toInt();
+        if (invalid && taken > 0 && chance(2)) {
+            cheque =
+                firstValue(QStringLiteral("SELECT Chq_No_VC FROM Cash_T ORDER BY Row_ID LIMIT 1 OFFSET ?"),
+                           {Variant(std::int64_t{pick(taken)})});
+            a.expected = QStringLiteral("Cash_T: cheque number used before");
+        }
+        assignText(header, QStringLiteral("Chq_No_VC"), cheque);
+    }
+    Recordset rows = data->newLines();
+    std::vector<std::pair<qint64, qint64>> settled; // invoice, amount raw
+    for (const QStringList& o : offered) {
+        Currency balance;
+        Currency::tryParse(o[3], &balance);
+        const qint64 open = balance.raw() / 100; // in cents
+        qint64 amount = chance(3) ? open : 1 + pick(static_cast<int>(std::min<qint64>(open, 1000000)));
+        int account = kFree[pick(12)];
+        if (invalid && a.expected.isEmpty()) {
+            if (!cash && chance(2)) {
+                account = chance(2) ? p.code : 1000;
+                a.expected = table + QStringLiteral("adjustment against a sub-ledger account");
+            } else {
+                amount = open + 1;
+                a.expected = table + QStringLiteral("allocation exceeds what is open on the invoice");
+            }
+        }
+        rows.addNew();
+        // The open invoice's figures as the list gives them, then what the clerk types.
+        for (const auto& [field, column] : {std::pair{0, 0}, {2, 1}, {3, 2}, {rows.fieldCount() - 1, 4}})
+            assignText(rows, rows.field(field).name, o[column]);
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("settled ") + o[0]);
+        assignText(rows, rows.field(4).name, cents(amount));
+        if (!cash)
+            assignText(rows, QStringLiteral("GL_ID"), QString::number(account));
+        settled.emplace_back(o[0].toLongLong(), amount * 100);
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this, p, customers, cash, rate, settled, kind](qint64) {
+        orv::Wide paymentRate = 0;
+        money::rateFromDouble(rate.toDouble(), &paymentRate);
+        for (const auto& [invNo, amount] : settled) {
+            m_open[{customers ? QLatin1Char('C') : QLatin1Char('S'), p.code, invNo}] -= amount;
+            if (cash)
+                m_banks[1000] +=
+                    (customers ? 1 : -1) * static_cast<qint64>(money::timesRate(amount, paymentRate));
+        }
+        ++m_documents[kind];
+    };
     return a;
 }
 
