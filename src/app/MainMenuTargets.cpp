@@ -1,7 +1,9 @@
 #include "Orvan.h"
 #include "Websitefrm.h"
 #include "ar/frmARSetup.h"
+#include "cash/frmCashPymnt.h"
 #include "cash/frmCashSetup.h"
+#include "cash/frmCash_Rec.h"
 #include "gl/frmCOASetup.h"
 #include "gl/frmGL.h"
 #include "gl/frmGLEntry.h"
@@ -9,9 +11,11 @@
 #include "inventory/frmIVSetup.h"
 #include "inventory/frmStkAdj.h"
 #include "inventory/frmStockReport.h"
+#include "purchases/frmAPAdjust.h"
 #include "purchases/frmAPSetup.h"
 #include "purchases/frmGRN.h"
 #include "purchases/frmPurInv.h"
+#include "sales/frmAR_Adjust.h"
 #include "sales/frmDO_Entry.h"
 #include "sales/frmSale_Entry.h"
 #include "ui/WindowRegistry.h"
@@ -40,6 +44,10 @@ std::map<QString, std::function<void()>> mainMenuTargets() {
         {QStringLiteral("cmdRE_Entry"), [&r] { r.show<frmREEntry>(); }},
         {QStringLiteral("cmdVAT"), [&r] { r.show<frmVATSetup>(); }},
         {QStringLiteral("Command3"), [&r] { r.show<frmVAT_Adjust>(); }},
+        {QStringLiteral("cmdAR_Adjust"), [&r] { r.show<frmAR_Adjust>(); }},
+        {QStringLiteral("cmdAP_Adjust"), [&r] { r.show<frmAPAdjust>(); }},
+        {QStringLiteral("cmdCall_Receipt"), [&r] { r.show<frmCash_Rec>(); }},
+        {QStringLiteral("cmdCall_Pymnt"), [&r] { r.show<frmCashPymnt>(); }},
     };
 }
 

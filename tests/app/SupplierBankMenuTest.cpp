@@ -1,8 +1,13 @@
 // The "Set Up" buttons of Accounts Payable and Bank open the supplier and
 // bank windows; what is created there is listed by name when they reopen.
+// The settlement buttons open their windows.
 #include "app/Orvan.h"
+#include "cash/frmCashPymnt.h"
 #include "cash/frmCashSetup.h"
+#include "cash/frmCash_Rec.h"
+#include "purchases/frmAPAdjust.h"
 #include "purchases/frmAPSetup.h"
+#include "sales/frmAR_Adjust.h"
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
@@ -10,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <type_traits>
 
 using namespace orv;
 
@@ -67,3 +73,21 @@ TEST_F(SupplierBankMenuTest, SetUpButtonsOpenTheSupplierAndBankWindows) {
 }
 
 } // namespace
+
+// The four settlement buttons open their windows, each listing the parties
+// of its side.
+TEST_F(SupplierBankMenuTest, TheSettlementButtonsOpenTheirWindows) {
+    addLocalSupplier(1000, QStringLiteral("Harbour"));
+    const auto opens = [this](const char* button, auto* shown, const QStringList& parties) {
+        QPushButton* b = menu->button(QString::fromLatin1(button));
+        ASSERT_TRUE(b->isEnabled()) << button;
+        b->click();
+        shown = WindowRegistry::shared().find<std::remove_pointer_t<decltype(shown)>>();
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_EQ(names(shown->party->cboCompany), parties) << button;
+    };
+    opens("cmdAR_Adjust", static_cast<frmAR_Adjust*>(nullptr), QStringList());
+    opens("cmdAP_Adjust", static_cast<frmAPAdjust*>(nullptr), QStringList{"Harbour"});
+    opens("cmdCall_Receipt", static_cast<frmCash_Rec*>(nullptr), QStringList());
+    opens("cmdCall_Pymnt", static_cast<frmCashPymnt*>(nullptr), QStringList{"Harbour"});
+}

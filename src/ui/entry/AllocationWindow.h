@@ -18,7 +18,7 @@ class AllocationWindow : public EntryWindow {
 public:
     static constexpr auto kText = makeTextTable({
         {"InvoiceExists", "Invoice already exists!"},
-        {"BeforeInvoice", "Line %1: invoice %2 is dated %4, after the date of this document."},
+        {"BeforeInvoice", "Line %1: invoice %2 is dated %4, after this document's date."},
     });
     // The cheque number as the books keep it: at most 10 characters.
     static constexpr int kChequeLength = 10;
@@ -89,7 +89,7 @@ protected:
             return after.isEmpty() ? this->m_data->Get_Customer_Order(name) : Recordset();
     }
     QDate invoiceDate(const QString& partyKey, std::int64_t invoice) override {
-        return this->m_data->Get_Invoice_Date(partyKey, invoice);
+        return this->m_data->Get_Invoice_Date(partyKey.toLongLong(), invoice);
     }
 };
 

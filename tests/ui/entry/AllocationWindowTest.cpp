@@ -38,7 +38,7 @@ public:
             return name == QLatin1String("Harbour Bank") ? QStringLiteral("1010") : QString();
         if (table == QLatin1String("Employees"))
             return name == QLatin1String("Ashdown, Mira") ? QStringLiteral("7") : QString();
-        return name == QLatin1String("Far Co") ? QStringLiteral("F1") : QString();
+        return name == QLatin1String("Far Co") ? QStringLiteral("5") : QString();
     }
     Recordset Get_Customer_Details(const QString& name) {
         const bool far = name == QLatin1String("Far Co");
@@ -71,8 +71,8 @@ public:
                                     {"Cur Rate", DataType::Currency}},
                                    std::move(rows));
     }
-    QDate Get_Invoice_Date(const QString& partyKey, std::int64_t) {
-        return partyKey == QLatin1String("F1") ? QDate(2026, 3, 1) : QDate();
+    QDate Get_Invoice_Date(std::int64_t partyKey, std::int64_t) {
+        return partyKey == 5 ? QDate(2026, 3, 1) : QDate();
     }
     Recordset Get_GL_Code() { return {}; }
     Recordset newHeader() {
@@ -163,7 +163,7 @@ TEST_F(AllocationWindowTest, ThePartyAndTheBankStartTheDocumentAndThePostCopiesT
     EXPECT_EQ(post(), QStringLiteral("Posted: 42"));
     EXPECT_EQ((QStringList{sent("CustomerID"), sent("EmployeeID"), sent("Cur_Type"), sent("Pymnt_Rate"),
                            sent("Bank_Code_VC"), sent("Chq_No_VC")}),
-              (QStringList{"F1", "7", "USD", "1.6", "1010", "CHQ-1"}));
+              (QStringList{"5", "7", "USD", "1.6", "1010", "CHQ-1"}));
     EXPECT_EQ(FakeSettlementData::sentHeader.value(QStringLiteral("Date")).toDate(), QDate(2026, 3, 9));
     // Posted: the boxes are emptied, the party type stays shown.
     for (QWidget* box : std::initializer_list<QWidget*>{window->txtCheque, window->txtBank_Add_VC,
@@ -206,8 +206,7 @@ TEST_F(AllocationWindowTest, ThePostChecksRunInOrderAndARefusedDocumentKeepsItsB
               "description");
     // Invoice 11 was issued on 1 March.
     window->dtpOrder->setDate(QDate(2026, 2, 28));
-    EXPECT_EQ(post(),
-              QStringLiteral("Line 1: invoice 11 is dated 01/03/2026, after the date of this document."));
+    EXPECT_EQ(post(), QStringLiteral("Line 1: invoice 11 is dated 01/03/2026, after this document's date."));
 
     // The books refuse it: every box and line stays as typed.
     window->dtpOrder->setDate(QDate(2026, 3, 1));
