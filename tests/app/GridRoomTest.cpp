@@ -1,9 +1,14 @@
 // Every document window the main menu opens, at 1024x768, shows at least six
 // lines of each of its grids without scrolling the window, and heads each
-// column in full.
+// column in full; the sales invoice, with a customer's delivered lines and
+// one of them billed, shows every value whole too.
 #include "app/Orvan.h"
+#include "sales/frmSale_Entry.h"
+#include "support/SalesBook.h"
 #include "support/TestBook.h"
+#include "support/gui/EntryGestures.h"
 #include "support/gui/RecordingUiServices.h"
+#include "support/gui/WindowTest.h"
 #include "ui/WindowRegistry.h"
 #include "ui/entry/EntryWindow.h"
 
@@ -63,9 +68,13 @@ void expectRoomForLines(EntryWindow* window) {
         EXPECT_GE(room / grid->verticalHeader()->defaultSectionSize(), kLinesSeen) << where;
         for (int column = 0; column < heading->count(); ++column) {
             if (!heading->isSectionHidden(column)) {
+                const std::string caption =
+                    grid->model()->headerData(column, Qt::Horizontal).toString().toStdString();
                 EXPECT_GE(grid->columnWidth(column), heading->sectionSizeHint(column))
-                    << where << " cuts the heading "
-                    << grid->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+                    << where << " cuts the heading " << caption;
+                EXPECT_GE(grid->columnWidth(column),
+                          static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(column))
+                    << where << " cuts the values of " << caption;
             }
         }
     }
@@ -87,4 +96,17 @@ TEST_F(GridRoomTest, EveryDocumentWindowShowsSixLinesOfEachGridAndWholeHeadings)
         }
     }
     EXPECT_GE(seen.size(), 8) << "every document window of the main menu";
+}
+
+class SalesInvoiceRoomTest : public test::WindowTest<test::SalesBook, frmSale_Entry> {};
+
+TEST_F(SalesInvoiceRoomTest, ACustomersDeliveredLinesAndABilledOneShowWhole) {
+    ASSERT_EQ(receive({{"A100", 10, "10.5"}, {"B200", 5, "3"}}), QStringLiteral("1"));
+    ASSERT_EQ(deliver({{"A100", 8}, {"B200", 2}}), QStringLiteral("1"));
+    open();
+    choose(window->party->cboCompany, QStringLiteral("Acme Trading"));
+    ASSERT_EQ(window->hfgProducts->rows(), 2);
+    test::dropPickRow(*window, 0);
+    ASSERT_EQ(window->lines().recordCount(), 1);
+    expectRoomForLines(window.get());
 }
