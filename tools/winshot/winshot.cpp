@@ -7,10 +7,12 @@
 #include "app/Websitefrm.h"
 #include "app/frmLogin.h"
 #include "ar/frmARSetup.h"
+#include "cash/frmCash_Rec.h"
 #include "gl/frmCOASetup.h"
 #include "gl/frmGL.h"
 #include "gl/frmGLEntry.h"
 #include "gl/frmREEntry.h"
+#include "sales/frmAR_Adjust.h"
 #include "sales/frmDO_Entry.h"
 #include "sales/frmSale_Entry.h"
 #include "support/gui/RecordingUiServices.h"
@@ -44,6 +46,8 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("frmARSetup"), [] { return new orv::frmARSetup(); }},
         {QStringLiteral("frmDO_Entry"), [] { return new orv::frmDO_Entry(); }},
         {QStringLiteral("frmSale_Entry"), [] { return new orv::frmSale_Entry(); }},
+        {QStringLiteral("frmAR_Adjust"), [] { return new orv::frmAR_Adjust(); }},
+        {QStringLiteral("frmCash_Rec"), [] { return new orv::frmCash_Rec(); }},
     };
     QStringList wanted = args.mid(1);
     if (wanted.isEmpty())
