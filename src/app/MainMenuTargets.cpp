@@ -19,8 +19,10 @@
 #include "sales/frmDO_Entry.h"
 #include "sales/frmSale_Entry.h"
 #include "ui/WindowRegistry.h"
+#include "vat/frmVAT.h"
 #include "vat/frmVATSetup.h"
 #include "vat/frmVAT_Adjust.h"
+#include "vat/frmVAT_Recon.h"
 
 namespace orv {
 
@@ -48,6 +50,8 @@ std::map<QString, std::function<void()>> mainMenuTargets() {
         {QStringLiteral("cmdAP_Adjust"), [&r] { r.show<frmAPAdjust>(); }},
         {QStringLiteral("cmdCall_Receipt"), [&r] { r.show<frmCash_Rec>(); }},
         {QStringLiteral("cmdCall_Pymnt"), [&r] { r.show<frmCashPymnt>(); }},
+        {QStringLiteral("Command5"), [&r] { r.show<frmVAT_Recon>(); }},
+        {QStringLiteral("Command4"), [&r] { r.show<frmVAT>(); }},
     };
 }
 

@@ -22,8 +22,10 @@
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
+#include "vat/frmVAT.h"
 #include "vat/frmVATSetup.h"
 #include "vat/frmVAT_Adjust.h"
+#include "vat/frmVAT_Recon.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -121,6 +123,8 @@ TEST_F(CaptionsTest, EveryWindowShowsEveryCaptionOfItsTextTable) {
     expectShown<frmPurInv>({texts<frmPurInv>()});
     expectShown<frmStkAdj>({texts<frmStkAdj>()});
     expectShown<frmVAT_Adjust>({texts<frmVAT_Adjust>()});
+    expectShown<frmVAT_Recon>({texts<frmVAT_Recon>()});
+    expectShown<frmVAT>({texts<frmVAT>()});
     expectShown<frmDO_Entry>({texts<frmDO_Entry>()});
     expectShown<frmSale_Entry>({texts<frmSale_Entry>()});
     expectShown<frmGL>({texts<frmGL>()});

@@ -1,11 +1,14 @@
 // The VAT "Set Up" button opens the VAT code window; a code created there is
-// listed when the window opens again. "Adjust" opens the VAT adjustment.
+// listed when the window opens again. "Adjust" opens the VAT adjustment,
+// "Recon" the reconciliation and "Report" the VAT listing.
 #include "app/Orvan.h"
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
+#include "vat/frmVAT.h"
 #include "vat/frmVATSetup.h"
 #include "vat/frmVAT_Adjust.h"
+#include "vat/frmVAT_Recon.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -59,6 +62,14 @@ TEST_F(VatMenuTest, AdjustOpensTheVatAdjustment) {
     frmVAT_Adjust* window = WindowRegistry::shared().find<frmVAT_Adjust>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->cboCompany->count(), 3) << "the starter codes";
+}
+
+TEST_F(VatMenuTest, ReconAndReportOpenTheReconciliationAndTheListing) {
+    Orvan* menu = WindowRegistry::shared().show<Orvan>();
+    menu->button(QStringLiteral("Command5"))->click();
+    ASSERT_NE(WindowRegistry::shared().find<frmVAT_Recon>(), nullptr);
+    menu->button(QStringLiteral("Command4"))->click();
+    ASSERT_NE(WindowRegistry::shared().find<frmVAT>(), nullptr);
 }
 
 } // namespace

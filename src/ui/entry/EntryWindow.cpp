@@ -164,6 +164,8 @@ void EntryWindow::useTypedPeriodBoxes(const QString& yearMessage, const QString&
     }
     // The load sets the boxes once, from the picker's first date.
     makePeriodBoxes();
+    if (yearMessage.isEmpty())
+        return;
     const auto outside = [](QLineEdit* box, int lowest, int highest) {
         return [box, lowest, highest] {
             try {

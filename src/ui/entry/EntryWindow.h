@@ -298,8 +298,9 @@ protected:
     // picker leaves them be. The post refuses, after the window's checks and
     // the employee's, a year box without a whole number from 1900 to 2999
     // (yearMessage) and a month box without one from 1 to 12 (monthMessage),
-    // each with the focus on the box and its text selected.
-    void useTypedPeriodBoxes(const QString& yearMessage, const QString& monthMessage);
+    // each with the focus on the box and its text selected. Without the
+    // messages the boxes only show the period and nothing checks them.
+    void useTypedPeriodBoxes(const QString& yearMessage = {}, const QString& monthMessage = {});
     // The document can be changed and posted (after load and New) or not
     // (after a successful posting).
     void setEditing(bool editing);

@@ -263,6 +263,12 @@ void ReportWindow::launch(const ReportLaunch& launch) {
                                 : Check::empty(input, c.message);
         button.checks.push_back(c.tint ? check.tinted() : check);
     }
+    if (launch.range) {
+        auto* start = qobject_cast<QDateEdit*>(requireInput(launch.range->start));
+        auto* end = qobject_cast<QDateEdit*>(requireInput(launch.range->end));
+        button.checks.push_back(
+            Check::when([start, end] { return start->date() > end->date(); }, launch.range->message, start));
+    }
     for (const ReportLaunch::BoxInput& in : launch.inputs) {
         QWidget* input = requireInput(in.box);
         std::function<Variant()> value;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QBoxLayout;
@@ -40,10 +41,20 @@ struct ReportLaunch {
         bool trueWhenClear = false;
     };
 
+    // Two date pickers of a range: a start after the end can list nothing,
+    // so the run stops with the message, the focus on the start, after the
+    // boxes' checks.
+    struct DateRange {
+        QString start;
+        QString end;
+        QString message;
+    };
+
     QString command;
     std::function<const reports::ReportLayout&()> layout;
     std::vector<BoxCheck> checks; // in checking order
     std::vector<BoxInput> inputs; // in call order
+    std::optional<DateRange> range = {};
 };
 
 // The date a picker shows when the window loads: a fixed date, or today
