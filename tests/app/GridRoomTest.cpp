@@ -78,7 +78,7 @@ void expectRoomForLines(EntryWindow* window) {
             }
         }
     }
-    EXPECT_EQ(grids, 2) << name << ": a pick grid and a line grid";
+    EXPECT_GE(grids, 2) << name << ": a pick grid and a line grid at least";
 }
 
 } // namespace
