@@ -73,6 +73,11 @@ Recordset SettlementDataClass::Get_Customer_Order(const QString& name) {
     return read(QStringLiteral("EXEC %1 ?").arg(m_openItems), {Variant(name)});
 }
 
+Recordset SettlementDataClass::Get_Customer_Order(const QString& name, const QString& after, int items) {
+    return read(QStringLiteral("EXEC %1 ?, ?, ?").arg(m_openItems),
+                {Variant(name), after.isEmpty() ? Variant::null() : Variant(after), Variant(items)});
+}
+
 QDate SettlementDataClass::Get_Invoice_Date(std::int64_t partyId, std::int64_t invNo) {
     Recordset found = read(
         QStringLiteral("SELECT date_dt FROM Ledger_T WHERE Party_Kind = ? AND Party_ID = ? AND Inv_No = ? "

@@ -43,6 +43,9 @@ public:
     // 0 "Inv No", 1 "Payable", 2 "Allocated" ("Paid" for a supplier),
     // 3 "Balance", 4 "Cur Rate".
     Recordset Get_Customer_Order(const QString& name);
+    // A page of them: the `items` open items after the item numbered `after`
+    // (from the first when `after` is empty).
+    Recordset Get_Customer_Order(const QString& name, const QString& after, int items);
     // The day the party's open item of that number was invoiced, or no date.
     QDate Get_Invoice_Date(std::int64_t partyId, std::int64_t invNo);
     // Writes the document (newHeader, newLines): the posting number, or the

@@ -53,6 +53,16 @@ TEST_F(SettlementTest, TheListsOfferEachPartysOpenInvoicesWithWhatIsSettledOnThe
     EXPECT_EQ(offered(apAdjust, QStringLiteral("Harbour Supplies")), (QStringList{"7001 107 0 107 1"}));
     EXPECT_EQ(offered(payment, QStringLiteral("Harbour Supplies")),
               offered(apAdjust, QStringLiteral("Harbour Supplies")));
+    // A long list is read a page at a time: the invoices after the last one shown.
+    const auto page = [&](SettlementDataClass& data, const QString& after, int items) {
+        Recordset rows = data.Get_Customer_Order(QStringLiteral("Acme Trading"), after, items);
+        QStringList numbers;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            numbers << rows.value(0).toString();
+        return numbers;
+    };
+    EXPECT_EQ(page(collection, QString(), 1), QStringList{QString::number(first)});
+    EXPECT_EQ(page(arAdjust, QString::number(first), 5), QStringList{"4"});
     ASSERT_NE(settle(arAdjust, {{first, "100"}}).toLongLong(), 0) << lastReason.toStdString();
     ASSERT_NE(
         settle(apAdjust, {{7001, "107"}}, {.party = "2010", .partyName = "Harbour Supplies"}).toLongLong(), 0)

@@ -1,9 +1,13 @@
 --! procedure store_cred_pymnt
 --! param Name TEXT
+--! param After INTEGER
+--! param Items INTEGER
 --! result "Inv No" INTEGER, "Payable" CURRENCY, "Paid" CURRENCY, "Balance" CURRENCY, "Cur Rate" REAL
 -- The open invoices of the supplier named, by number, that a payment may settle: what was
 -- invoiced, what is paid already, what is open, and the average rate the item was booked at. A
 -- supplier's items are credits of its account, so each sum is turned round.
+-- A long list is read a page at a time: the Items invoices after invoice After (without After,
+-- from the first; without Items, every one).
 -- An item whose translation of an earlier day is not reversed yet waits for its reversal.
 SELECT l.Inv_No AS "Inv No",
        -SUM(CASE WHEN l.Leg = 'ITEM' THEN l.Cur_Amount ELSE 0 END) AS "Payable",
@@ -14,9 +18,11 @@ SELECT l.Inv_No AS "Inv No",
 FROM Creditors c
 JOIN Ledger_T l ON l.Party_Kind = 'S' AND l.Party_ID = c.CustomerID AND l.Leg IN ('ITEM', 'SETTLE')
 WHERE c.CompanyName = :Name
+  AND (:After IS NULL OR l.Inv_No > :After)
   AND NOT EXISTS (SELECT 1 FROM Forex_Unrealised_T f
                   WHERE f.creditorid = c.CustomerID AND f.inv_no = l.Inv_No AND f.Reversed_By IS NULL
                     AND f.Trans_Date < db_today())
 GROUP BY l.Inv_No
 HAVING SUM(l.Cur_Amount) < 0
-ORDER BY l.Inv_No;
+ORDER BY l.Inv_No
+LIMIT COALESCE(:Items, -1);

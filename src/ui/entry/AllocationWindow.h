@@ -22,6 +22,8 @@ public:
     });
     // The cheque number as the books keep it: at most 10 characters.
     static constexpr int kChequeLength = 10;
+    // The open invoices are read this many at a time, as the clerk scrolls.
+    static constexpr int kItemsPerPage = 200;
 
     // What a settlement window is. Its texts give the captions by control
     // name and these messages by key: PartyInvalid (no party, or a name that
