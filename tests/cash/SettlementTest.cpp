@@ -4,8 +4,11 @@
 // account (a ledger account or the bank) at the payment rate, the difference
 // realised; the open-item lists then offer what is left.
 #include "cash/clsCashSetup.h"
+#include "db/CompanyDatabase.h"
 #include "support/Refusal.h"
 #include "support/SettlementBook.h"
+
+#include <algorithm>
 
 using namespace orv;
 using test::Settled;
@@ -240,4 +243,28 @@ TEST_F(SettlementTest, ACashDocumentNeedsABankAndACheckNotEnteredBefore) {
                          {QString::number(kBank), QStringLiteral("City Bank"), QString(), QString()})),
               clsCashSetup::kFailed.remove);
     EXPECT_EQ(DataClass::lastRefusal()->reason, QStringLiteral("Temp_Bank: bank has transaction history"));
+}
+
+// What a change by hand does to a settled item and a cash document, check_invariants finds.
+TEST_F(SettlementTest, CheckInvariantsFindsASettlementBrokenByHand) {
+    const qint64 sold = sellTo(kCustomer, 10, QStringLiteral("10"));
+    const QString posted = settle(collection, {{sold, "100"}});
+    ASSERT_NE(posted.toLongLong(), 0) << lastReason.toStdString();
+    skipBookChecks();
+    sql(QStringLiteral("DELETE FROM Cash_T"));
+    sql(QStringLiteral("UPDATE Ledger_T SET Cur_Amount = Cur_Amount - 100000 WHERE Leg = 'SETTLE'"));
+    sql(QStringLiteral("UPDATE Ledger_T SET GL_ID = 1200 WHERE Leg = 'BANK'"));
+    Recordset rs = db::CompanyDatabase::execute(QStringLiteral("check_invariants"));
+    QStringList broken;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        broken << rs.valueAt(r, 0).toString() + QStringLiteral(": ") + rs.valueAt(r, 1).toString();
+    const auto found = [&broken](const QString& rule) {
+        return std::any_of(broken.begin(), broken.end(),
+                           [&](const QString& b) { return b.startsWith(rule); });
+    };
+    EXPECT_TRUE(found(QStringLiteral("12 bank: DOC %1 (RC) has 0 bank line(s)").arg(posted)))
+        << broken.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found(QStringLiteral("5 open items: C 1200 item %1").arg(sold)))
+        << broken.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found(QStringLiteral("6 party accounts: leg")));
 }
