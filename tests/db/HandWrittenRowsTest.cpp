@@ -50,6 +50,10 @@ const Allowed kAllowed[] = {
      "the supplier-ledger line rules that no invoice's or settlement's data class can reach"},
     {"db/WriteProtocolTest.cpp", "Cash_T",
      "a bank line outside its document's write, reached below any data class"},
+    {"db/WriteProtocolTest.cpp", "Cash_Adj_T",
+     "a bank adjustment line outside its document's write or apart from its bank line, reached below any "
+     "data "
+     "class"},
     {"db/WriteProtocolTest.cpp", "Stock_Adj_T",
      "a line outside its document's write, reached below any data class"},
     {"db/WriteProtocolTest.cpp", "Temp_VAT_Control",

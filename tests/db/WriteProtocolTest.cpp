@@ -149,6 +149,17 @@ TEST_F(WriteProtocolTest, ALineBelongsToTheDocumentOfItsWrite) {
          "qty_to_bill) "
          "VALUES (1, 100, '2010-06-01', 4100, 'A', 0, 2)",
          "Temp_VAT_Control: quantity not 1"},
+        {false,
+         "INSERT INTO Cash_Adj_T (Doc_No_VC, GL_ID, Amount_NU, Bank_Code_VC) VALUES (999, 6400, 100, 1000)",
+         "Cash_Adj_T: line without its document"},
+        {true,
+         "INSERT INTO Cash_Adj_T (Doc_No_VC, GL_ID, Amount_NU, Bank_Code_VC, date_dt) VALUES (" + ours +
+             ", 6400, 100, 1000, '1999-06-10')",
+         "Cash_Adj_T: date differs from the document's"},
+        {true,
+         "INSERT INTO Cash_Adj_T (Doc_No_VC, GL_ID, Amount_NU, Bank_Code_VC) VALUES (" + ours +
+             ", 6400, 100, 1000)",
+         "Cash_Adj_T: bank or cheque differs from the document's bank line"},
         {false, "INSERT INTO VAT_Return (postingid, vat_status) VALUES (999, 1)",
          "VAT_Return: line without its document"},
         {true, "INSERT INTO Touched_Doc_T VALUES ('DOC', " + ours + ", 'JNL'), ('DOC', " + ours + ", 'GRN')",

@@ -3,6 +3,7 @@
 #include "PurchaseBook.h"
 #include "SalesBook.h"
 #include "cash/clsCashPymnt.h"
+#include "cash/clsCashPymnt_Adj.h"
 #include "cash/clsCashRec.h"
 #include "purchases/clsAPAdjust.h"
 #include "sales/clsARAdjust.h"
@@ -28,6 +29,13 @@ struct SettleNote {
     QDate date = QDate(2010, 6, 25);
     QString bank = QStringLiteral("1000");
     QString cheque = QStringLiteral("100001");
+};
+
+// One line of a bank adjustment: the account and its signed amount (debit +).
+struct Journalled {
+    int account;
+    QString amount;
+    QString description = QStringLiteral("bank charge");
 };
 
 // A sales book with suppliers and a bank, whose parties' open invoices are
@@ -119,6 +127,27 @@ protected:
         return result;
     }
 
+    // A bank adjustment through its data class, its records filled as the
+    // window fills them: its posting number, or its failure text.
+    QString adjustBank(const std::vector<Journalled>& lines, const QString& cheque = QStringLiteral("ADJ-1"),
+                       int bank = kBank, const QDate& date = QDate(2010, 6, 25)) {
+        Recordset header = bankAdjustment.newHeader();
+        assignText(header, QStringLiteral("EmployeeID"), QString::number(employee));
+        header.setValue(QStringLiteral("Date"), Variant(date));
+        assignText(header, QStringLiteral("Bank_Code_VC"), QString::number(bank));
+        assignText(header, QStringLiteral("Chq_No_VC"), cheque);
+        Recordset rows = bankAdjustment.newLines();
+        for (const Journalled& j : lines) {
+            rows.addNew();
+            assignText(rows, QStringLiteral("GL_ID"), QString::number(j.account));
+            assignText(rows, QStringLiteral("Descrip_VC"), j.description);
+            assignText(rows, QStringLiteral("Amount_NU"), j.amount);
+        }
+        const QString result = bankAdjustment.Send_Order(header, rows);
+        lastReason = bankAdjustment.lastFailureReason();
+        return result;
+    }
+
     // The open items a document's list offers a party: "inv payable settled balance rate".
     QStringList offered(SettlementDataClass& data, const QString& partyName) {
         Recordset rs = data.Get_Customer_Order(partyName);
@@ -135,6 +164,7 @@ protected:
     clsAPAdjust apAdjust;
     clsCashRec collection;
     clsCashPymnt payment;
+    clsCashPymnt_Adj bankAdjustment;
 };
 
 } // namespace orv::test
