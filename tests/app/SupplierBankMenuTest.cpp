@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <type_traits>
 
 using namespace orv;
 
@@ -37,6 +36,15 @@ protected:
         for (int i = 0; i < list->count(); ++i)
             out << list->itemText(i);
         return out;
+    }
+    // The button is enabled and opens its window, which lists these parties.
+    template <class W> void opens(const char* button, const QStringList& parties) {
+        QPushButton* b = menu->button(QString::fromLatin1(button));
+        ASSERT_TRUE(b->isEnabled()) << button;
+        b->click();
+        W* shown = WindowRegistry::shared().find<W>();
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_EQ(names(shown->party->cboCompany), parties) << button;
     }
     RecordingUiServices ui;
     Orvan* menu = nullptr;
@@ -78,16 +86,11 @@ TEST_F(SupplierBankMenuTest, SetUpButtonsOpenTheSupplierAndBankWindows) {
 // of its side.
 TEST_F(SupplierBankMenuTest, TheSettlementButtonsOpenTheirWindows) {
     addLocalSupplier(1000, QStringLiteral("Harbour"));
-    const auto opens = [this](const char* button, auto* shown, const QStringList& parties) {
-        QPushButton* b = menu->button(QString::fromLatin1(button));
-        ASSERT_TRUE(b->isEnabled()) << button;
-        b->click();
-        shown = WindowRegistry::shared().find<std::remove_pointer_t<decltype(shown)>>();
-        ASSERT_NE(shown, nullptr) << button;
-        EXPECT_EQ(names(shown->party->cboCompany), parties) << button;
-    };
-    opens("cmdAR_Adjust", static_cast<frmAR_Adjust*>(nullptr), QStringList());
-    opens("cmdAP_Adjust", static_cast<frmAPAdjust*>(nullptr), QStringList{"Harbour"});
-    opens("cmdCall_Receipt", static_cast<frmCash_Rec*>(nullptr), QStringList());
-    opens("cmdCall_Pymnt", static_cast<frmCashPymnt*>(nullptr), QStringList{"Harbour"});
+    opens<frmAR_Adjust>("cmdAR_Adjust", {});
+    opens<frmAPAdjust>("cmdAP_Adjust", {"Harbour"});
+    opens<frmCash_Rec>("cmdCall_Receipt", {});
+    opens<frmCashPymnt>("cmdCall_Pymnt", {"Harbour"});
+    // No bank yet: the cash windows say so as they load.
+    EXPECT_TRUE(ui.texts().contains(frmCash_Rec::kText.textOf(QStringLiteral("NoBank"))));
+    EXPECT_TRUE(ui.texts().contains(frmCashPymnt::kText.textOf(QStringLiteral("NoBank"))));
 }
