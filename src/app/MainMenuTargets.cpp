@@ -14,9 +14,11 @@
 #include "purchases/frmAPAdjust.h"
 #include "purchases/frmAPSetup.h"
 #include "purchases/frmGRN.h"
+#include "purchases/frmPurCN.h"
 #include "purchases/frmPurInv.h"
 #include "sales/frmAR_Adjust.h"
 #include "sales/frmDO_Entry.h"
+#include "sales/frmSale_CN.h"
 #include "sales/frmSale_Entry.h"
 #include "ui/WindowRegistry.h"
 #include "vat/frmVAT.h"
@@ -35,10 +37,12 @@ std::map<QString, std::function<void()>> mainMenuTargets() {
         {QStringLiteral("cmdCallBank_Setup"), [&r] { r.show<frmCashSetup>(); }},
         {QStringLiteral("cmdCallDO_Entry"), [&r] { r.show<frmDO_Entry>(); }},
         {QStringLiteral("cmdCallSales_Entry"), [&r] { r.show<frmSale_Entry>(); }},
+        {QStringLiteral("cmdCallSales_CN"), [&r] { r.show<frmSale_CN>(); }},
         {QStringLiteral("cmdCallStk_Setup"), [&r] { r.show<frmIVSetup>(); }},
         {QStringLiteral("cmdCallStk_Report"), [&r] { r.show<frmStockReport>(); }},
         {QStringLiteral("cmdCall_GRN"), [&r] { r.showModal<frmGRN>(); }},
         {QStringLiteral("cmdCallPur_Inv"), [&r] { r.show<frmPurInv>(); }},
+        {QStringLiteral("cmdPur_CN"), [&r] { r.show<frmPurCN>(); }},
         {QStringLiteral("cmdCallGL_Setup"), [&r] { r.show<frmCOASetup>(); }},
         {QStringLiteral("cmdCallGL_Entry"), [&r] { r.show<frmGLEntry>(); }},
         {QStringLiteral("cmdGL_Report"), [&r] { r.show<frmGL>(); }},

@@ -61,10 +61,13 @@ Recordset DataClass::Get_GL_Code() {
 }
 
 QDate DataClass::stockLineDate(const QString& docType, std::int64_t docNo, const QString& item) {
-    Recordset found =
-        read(QStringLiteral("SELECT date_dt FROM Temp_Stock_T WHERE doc_type = ? AND Doc_No_VC = ? "
-                            "AND Pdt_ID_VC = ?"),
-             {Variant(docType), Variant(docNo), Variant(item)});
+    return readDate(QStringLiteral("SELECT date_dt FROM Temp_Stock_T WHERE doc_type = ? AND Doc_No_VC = ? "
+                                   "AND Pdt_ID_VC = ?"),
+                    {Variant(docType), Variant(docNo), Variant(item)});
+}
+
+QDate DataClass::readDate(const QString& sql, const std::vector<Variant>& values) {
+    Recordset found = read(sql, values);
     if (found.recordCount() == 0)
         return QDate();
     found.moveFirst();

@@ -90,6 +90,9 @@ protected:
     // The date of a document's stock line of an item (a delivery, DO, or a
     // receipt, GRN), or no date when there is none.
     QDate stockLineDate(const QString& docType, std::int64_t docNo, const QString& item);
+    // The date in the first column of a read's first row, or no date when
+    // it finds none.
+    QDate readDate(const QString& sql, const std::vector<Variant>& values);
 
     // The write protocol: open (server cursor), one transaction around body,
     // commit with the database's checks. Any failure rolls everything back,

@@ -1,7 +1,10 @@
-// "DO" and "INV" of Accounts Receivable open the delivery order and the sales
-// invoice, each the one modeless window of its kind.
+// "DO", "INV" and "CN" of Accounts Receivable open the delivery order, the
+// sales invoice and the sales credit note, and "CN" of Accounts Payable the
+// purchase credit note, each the one modeless window of its kind.
 #include "app/Orvan.h"
+#include "purchases/frmPurCN.h"
 #include "sales/frmDO_Entry.h"
+#include "sales/frmSale_CN.h"
 #include "sales/frmSale_Entry.h"
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
@@ -35,7 +38,9 @@ protected:
 
 } // namespace
 
-TEST_F(SalesMenuTest, DoAndInvOpenTheirWindowsModeless) {
+TEST_F(SalesMenuTest, DoInvAndTheCreditNotesOpenTheirWindowsModeless) {
     expectOpens<frmDO_Entry>("cmdCallDO_Entry", "DO");
     expectOpens<frmSale_Entry>("cmdCallSales_Entry", "INV");
+    expectOpens<frmSale_CN>("cmdCallSales_CN", "CN");
+    expectOpens<frmPurCN>("cmdPur_CN", "CN");
 }

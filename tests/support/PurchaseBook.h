@@ -3,6 +3,7 @@
 #include "PartyStaging.h"
 #include "StockBook.h"
 #include "purchases/clsAPSetup.h"
+#include "purchases/clsPurCN.h"
 #include "purchases/clsPurInv.h"
 
 #include <optional>
@@ -78,24 +79,83 @@ inline QString writePurchaseInvoice(clsPurInv& invoice, qint64 employee, int sup
     return result;
 }
 
+// One line of a purchase credit note: the invoice line credited (the
+// supplier's invoice, goods received note, item) and the quantity; another
+// price than the invoice line's where given.
+struct CreditedLine {
+    QString item;
+    int invNo;
+    int grn;
+    int qty;
+    std::optional<QString> price = {};
+};
+// The credit note itself: the supplier's credit note number, its date, the supplier.
+struct CreditHeader {
+    QString cnNo = QStringLiteral("7001");
+    QDate date = QDate(2010, 6, 25);
+    int supplier = 0; // 0: the book's supplier
+    QString supplierName = QStringLiteral("Harbour Supplies");
+};
+
+// A purchase credit note's records as its data class declares them, each line
+// copied from the supplier's pick list (store_creditor_cn) as the window
+// copies it, with the quantity and description the clerk types. Its journal
+// number, or the failure text (its reason in `reason`).
+inline QString writePurchaseCredit(clsPurCN& credit, qint64 employee, int supplier,
+                                   const std::vector<CreditedLine>& lines, const CreditHeader& cn,
+                                   QString* reason) {
+    static const char* const kPicked[] = {"ProductID", "Qty_Bill", "Qty_CN",   "Buying_Price", "inv_no",
+                                          "GRN_No",    "Cur_Type", "Cur_Rate", "VAT_code",     "VAT_rate"};
+    Recordset header = credit.newHeader();
+    assignText(header, QStringLiteral("CustomerID"), QString::number(cn.supplier ? cn.supplier : supplier));
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(employee));
+    assignText(header, QStringLiteral("inv_number"), cn.cnNo);
+    header.setValue(QStringLiteral("date_dt"), Variant(cn.date));
+    Recordset pick = credit.Get_Customer_Order(cn.supplierName);
+    Recordset rows = credit.newLines();
+    for (const CreditedLine& c : lines) {
+        rows.addNew();
+        for (pick.moveFirst(); !pick.eof(); pick.moveNext())
+            if (pick.value(0).toString() == c.item && pick.value(4).toInt64() == c.invNo &&
+                pick.value(5).toInt64() == c.grn)
+                for (int i = 0; i < 10; ++i)
+                    assignText(rows, QLatin1String(kPicked[i]), pick.value(i).toString());
+        assignText(rows, QStringLiteral("ProductID"), c.item);
+        assignText(rows, QStringLiteral("inv_no"), QString::number(c.invNo));
+        assignText(rows, QStringLiteral("GRN_No"), QString::number(c.grn));
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("credit ") + c.item);
+        assignText(rows, QStringLiteral("Qty_to_CN"), QString::number(c.qty));
+        if (c.price)
+            assignText(rows, QStringLiteral("Buying_Price"), *c.price);
+        for (const char* field : {"Buying_Price", "VAT_code", "VAT_rate", "Cur_Rate"})
+            if (rows.value(QLatin1String(field)).isBlank())
+                assignText(rows, QLatin1String(field), QStringLiteral("1"));
+    }
+    const QString result = credit.Send_Order(header, rows);
+    *reason = credit.lastFailureReason();
+    return result;
+}
+
 // The purchase invoices of a stock book, written through their data class.
 class PurchaseBook : public StockBook {
 protected:
     using Billed = BilledLine;
     using Invoice = InvoiceHeader;
+    using Credited = CreditedLine;
+    using Credit = CreditHeader;
 
     static constexpr int kForeign = 2020;
 
-    // A USD supplier, "Ohio Tools", whose goods came in on note 1 at 1.5:
-    // four of A100 at 10.00.
-    void receiveFromForeignSupplier() {
+    // A USD supplier, "Ohio Tools", whose goods came in on a note at 1.5:
+    // four of A100 at 10.00 (note 1 in a book with no other posting).
+    void receiveFromForeignSupplier(const QString& noteNo = QStringLiteral("1")) {
         addAccount(kForeign, QStringLiteral("Ohio Tools"));
         clsAPSetup setup;
         ASSERT_NE(setup.Send_Order(partyStaging(foreignParty(kForeign, QStringLiteral("Ohio Tools")), true)),
                   clsAPSetup::kFailed.create);
         ASSERT_EQ(receive({{"A100", 4, "10"}}, QStringLiteral("PO-9"),
                           {.supplier = QString::number(kForeign), .currency = "USD", .rate = "1.5"}),
-                  QStringLiteral("1"));
+                  noteNo);
     }
 
     // A purchase invoice; its number, or the data class's failure text.
@@ -103,7 +163,13 @@ protected:
         return writePurchaseInvoice(invoice, employee, kSupplier, lines, inv, &lastReason);
     }
 
+    // A purchase credit note; its journal number, or the failure text.
+    QString credit(const std::vector<CreditedLine>& lines, const CreditHeader& cn = CreditHeader()) {
+        return writePurchaseCredit(creditNote, employee, kSupplier, lines, cn, &lastReason);
+    }
+
     clsPurInv invoice;
+    clsPurCN creditNote;
 };
 
 } // namespace orv::test

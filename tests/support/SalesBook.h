@@ -2,10 +2,12 @@
 
 #include "StockBook.h"
 #include "sales/clsDO_Entry.h"
+#include "sales/clsSale_CN.h"
 #include "sales/clsSale_Entry.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace orv::test {
@@ -50,6 +52,19 @@ protected:
         QString vatCode = QStringLiteral("1");
         QString vatRate = QStringLiteral("0.07");
         QString po = QStringLiteral("PO-7");
+    };
+    // One line of a sales credit note: the invoice line credited (invoice,
+    // delivery order, item), the quantity and the line's date; another price
+    // or VAT code than the invoice line's where given (the window never
+    // offers one; the database refuses it).
+    struct Credited {
+        QString item;
+        qint64 invNo;
+        qint64 doNo;
+        int qty;
+        QDate date = QDate(2010, 6, 25);
+        std::optional<QString> price = {};
+        std::optional<QString> vatCode = {};
     };
 
     void SetUp() override {
@@ -127,8 +142,48 @@ protected:
         return result;
     }
 
+    // A sales credit note, each line copied from the customer's pick list
+    // (store_customer_cn3) as the window copies it, with the description and
+    // quantity the clerk types; its number, or the failure text.
+    QString creditNote(const std::vector<Credited>& lines, int customer = kCustomer,
+                       const QString& customerName = QStringLiteral("Acme Trading")) {
+        static const char* const kPicked[] = {"Product_No", "Qty_bill", "Qty_cn",   "Sell_Price", "INV_No",
+                                              "Do_no",      "Cur_Type", "Cur_Rate", "VAT_code",   "VAT_rate"};
+        Recordset header = credit.newHeader();
+        assignText(header, QStringLiteral("CustomerID"), QString::number(customer));
+        assignText(header, QStringLiteral("EmployeeID"), QString::number(employee));
+        Recordset pick = credit.Get_Customer_Order(customerName);
+        Recordset rows = credit.newLines();
+        for (const Credited& c : lines) {
+            rows.addNew();
+            for (pick.moveFirst(); !pick.eof(); pick.moveNext())
+                if (pick.value(0).toString() == c.item && pick.value(4).toInt64() == c.invNo &&
+                    pick.value(5).toInt64() == c.doNo)
+                    for (int i = 0; i < 10; ++i)
+                        assignText(rows, QLatin1String(kPicked[i]), pick.value(i).toString());
+            // A line the list does not offer (credited in full, another customer's) as typed.
+            assignText(rows, QStringLiteral("Product_No"), c.item);
+            assignText(rows, QStringLiteral("INV_No"), QString::number(c.invNo));
+            assignText(rows, QStringLiteral("Do_no"), QString::number(c.doNo));
+            assignText(rows, QStringLiteral("Description"), QStringLiteral("credit ") + c.item);
+            assignText(rows, QStringLiteral("Qty_to_cn"), QString::number(c.qty));
+            rows.setValue(QStringLiteral("date_dt"), Variant(c.date));
+            if (c.price)
+                assignText(rows, QStringLiteral("Sell_Price"), *c.price);
+            if (c.vatCode)
+                assignText(rows, QStringLiteral("VAT_code"), *c.vatCode);
+            for (const char* field : {"Sell_Price", "VAT_code", "VAT_rate", "Cur_Rate"})
+                if (rows.value(QLatin1String(field)).isBlank())
+                    assignText(rows, QLatin1String(field), QStringLiteral("1"));
+        }
+        const QString result = credit.Send_Order(header, rows);
+        lastReason = credit.lastFailureReason();
+        return result;
+    }
+
     clsDO_Entry delivery;
     clsSale_Entry sale;
+    clsSale_CN credit;
     qint64 shipper = 0;
 };
 

@@ -159,6 +159,9 @@ CREATE INDEX Stock_Layer_Doc  ON Stock_Layer_T (Post_No);                -- numb
 CREATE INDEX Stock_Adj_Row    ON Stock_Adj_T (DocID, Doc_ID);            -- a stock row counted on two lines
 CREATE INDEX Stock_Move_Date  ON Stock_Move_T (date_dt);                 -- moves of a year or period
 CREATE INDEX Purchases_CN_No  ON Purchases_T (customerid, cn_no) WHERE doc_type = 'CN';  -- credit note number used
+-- credit notes' pick lists: a party's invoice lines left to credit, in invoice and line order
+CREATE INDEX Sales_T_Credit   ON Sales_T (customerid, inv_no) WHERE doc_type = 'DO' AND Rem_Qty > 0;
+CREATE INDEX Purchases_T_Credit ON Purchases_T (customerid, inv_no) WHERE doc_type = 'GRN' AND Rem_Qty > 0;
 CREATE INDEX VAT_Control_Ref  ON VAT_Control (customerid, vat_ref, vat_code);            -- VAT adjustment, reconciliation
 CREATE INDEX VAT_Control_Status ON VAT_Control (vat_status, tran_date);                -- the reconciliation's lists, the VAT listing
 CREATE INDEX Forex_Open       ON Forex_Unrealised_T (creditorid, inv_no) WHERE Reversed_By IS NULL;

@@ -1,5 +1,5 @@
--- Supplier ledger lines: the lines of purchase invoices, AP adjustments and payments now, of
--- credit notes later. Each kind of document has its rules in a file of its own, named after the table
+-- Supplier ledger lines: the lines of purchase invoices, credit notes, AP adjustments and
+-- payments. Each kind of document has its rules in a file of its own, named after the table
 -- and the kind (Purchases_T_PI.sql: the purchase invoice), whose guard is
 -- Purchases_T_guard_<doc_type of its lines>. A line of a kind that has no guard yet is refused
 -- rather than stored without its postings; a new kind needs its own file only.

@@ -1,5 +1,5 @@
--- Customer ledger lines: the lines of sales invoices, AR adjustments and collections now, of
--- credit notes later. Each kind of document has its rules in a file of its own, named after the table and the
+-- Customer ledger lines: the lines of sales invoices, credit notes, AR adjustments and
+-- collections. Each kind of document has its rules in a file of its own, named after the table and the
 -- kind (Sales_T_SI.sql: the sales invoice), whose guard is Sales_T_guard_<doc_type of its lines>.
 -- A line of a kind that has no guard yet is refused rather than stored without its postings; a
 -- new kind needs its own file only.

@@ -199,20 +199,49 @@ void EntryWindow::copyPickRow(int row) {
 }
 
 EntryWindow::PickFeed EntryWindow::pickFeed() {
-    return m_chartFeed.value_or(PickFeed());
+    return m_kindFeed.value_or(PickFeed());
 }
 
 void EntryWindow::offerChart(unsigned reload, std::vector<int> widths) {
     hfgProducts->mergeEqualNeighbours(ChartLines::Code);
-    m_chartFeed = PickFeed{[this] { return readChart(); }, reload, std::move(widths)};
+    m_kindFeed = PickFeed{[this] { return readChart(); }, reload, std::move(widths)};
 }
 
 void EntryWindow::useAllocationLines(AllocationLines lines, const QString& duplicateMessage) {
-    m_allocationDuplicate = DuplicateTest{{{lines.invoice, 0}}, duplicateMessage};
+    m_kindDuplicate = DuplicateTest{{{lines.invoice, 0}}, duplicateMessage};
     m_allocationLines = std::move(lines);
 }
 
+void EntryWindow::useCreditLines(CreditLines lines, std::function<Recordset(const QString& after)> page,
+                                 QDateEdit* lineDate) {
+    m_quantityLines = lines.quantities();
+    m_kindDuplicate = DuplicateTest{lines.identity()};
+    m_kindFeed = PickFeed::paged(std::move(page), CreditLines::Invoice, AtNew, CreditLines::kPickWidths);
+    m_lineDate = lineDate;
+    m_creditLines = std::move(lines);
+}
+
+CheckList EntryWindow::creditedLineChecks(const std::function<QDate(const RowView& line)>& invoiceDay,
+                                          const QString& beforeMessage, const QString& yearsMessage,
+                                          const QString& noLinesMessage) {
+    const CreditLines& kind = *m_creditLines;
+    CheckList checks{quantityLineChecks(),
+                     notBeforeEarlier(kind.picked[CreditLines::Invoice], kind.picked[CreditLines::Item],
+                                      invoiceDay, beforeMessage, kind.lineDate)};
+    if (!kind.lineDate.isEmpty())
+        checks.push_back(linesInOneYear(kind.lineDate, yearsMessage));
+    checks.push_back(noLinesCheck(noLinesMessage));
+    return checks;
+}
+
 EntryWindow::NewLine EntryWindow::newLine() {
+    if (m_creditLines) {
+        NewLine line{m_creditLines->copies(), m_creditLines->values()};
+        // The line keeps the day the picker shows at its drop.
+        if (m_lineDate)
+            line.values.emplace_back(m_creditLines->lineDate, Variant(m_lineDate->date()));
+        return line;
+    }
     if (m_allocationLines)
         return {m_allocationLines->copies(), m_allocationLines->values()};
     if (!m_chartLines)
@@ -437,9 +466,18 @@ Check EntryWindow::linesInOneYear(const QString& dateField, const QString& messa
 Check EntryWindow::notBeforeTheGoods(const QString& numberField, const QString& itemField,
                                      const std::function<QDate(std::int64_t, const QString&)>& goodsDay,
                                      const QString& message) {
+    return notBeforeEarlier(
+        numberField, itemField,
+        [&](const RowView& line) { return goodsDay(line.integer(numberField), line.text(itemField)); },
+        message);
+}
+
+Check EntryWindow::notBeforeEarlier(const QString& numberField, const QString& itemField,
+                                    const std::function<QDate(const RowView&)>& earlierDay,
+                                    const QString& message, const QString& dateField) {
     for (const RowView line : m_lines.rows()) {
-        const QDate day = goodsDay(line.integer(numberField), line.text(itemField));
-        if (!day.isValid() || day <= dtpOrder->date())
+        const QDate day = earlierDay(line);
+        if (!day.isValid() || day <= (dateField.isEmpty() ? dtpOrder->date() : line.date(dateField)))
             continue;
         // A message may leave out what it does not name.
         const QStringList parts{QString::number(line.index() + 1), line.text(numberField),

@@ -5,6 +5,7 @@
 #include "ui/Window.h"
 #include "ui/lines/AllocationLines.h"
 #include "ui/lines/ChartLines.h"
+#include "ui/lines/CreditLines.h"
 #include "ui/lines/LineGrid.h"
 #include "ui/lines/PickGrid.h"
 #include "ui/lines/QuantityLines.h"
@@ -185,8 +186,8 @@ protected:
     // The pick-grid columns a mouse press copies, in order: by default those
     // the new line copies.
     virtual std::vector<int> copiedColumns();
-    // By default the one of the window's allocation lines, where declared.
-    virtual std::optional<DuplicateTest> duplicateTest() const { return m_allocationDuplicate; }
+    // By default the one of the window's allocation or credit lines, where declared.
+    virtual std::optional<DuplicateTest> duplicateTest() const { return m_kindDuplicate; }
     // Sets the fields of the line just added (the current line): by default
     // as newLine() declares them.
     virtual void fillNewLine(Recordset& lines);
@@ -259,6 +260,22 @@ protected:
     void useAllocationLines(AllocationLines lines, const QString& duplicateMessage);
     // The kind's checks over every line from the first.
     Check allocationLineChecks() { return eachLine(m_allocationLines->lineChecks()); }
+    // The window's lines credit what a party's invoices billed (CreditLines):
+    // after each New the pick grid offers the party's billed lines, read a
+    // page of invoices at a time (page(after) reads the invoices after the one
+    // given, from the first after none); a drop adds the line pressed unless a
+    // line credits it already, dated by lineDate where the lines carry their
+    // own date; the lines are priced and warned of as quantities.
+    void useCreditLines(CreditLines lines, std::function<Recordset(const QString& after)> page,
+                        QDateEdit* lineDate = nullptr);
+    // The last checks of a credit note: the kind's checks over every line, no
+    // line dated before its invoice (invoiceDay reads that day; the message
+    // gets the line's place, the invoice, the item and the day as %1 to %4),
+    // lines of their own dates all in one year (yearsMessage), and at least
+    // one line.
+    CheckList creditedLineChecks(const std::function<QDate(const RowView& line)>& invoiceDay,
+                                 const QString& beforeMessage, const QString& yearsMessage,
+                                 const QString& noLinesMessage);
     // The pick grid offers the chart (readChart), read as `reload` says
     // (PickReload flags), with equal account codes shown as one cell.
     void offerChart(unsigned reload, std::vector<int> widths = ChartLines::kChartWidths);
@@ -282,6 +299,11 @@ protected:
     Check notBeforeTheGoods(const QString& numberField, const QString& itemField,
                             const std::function<QDate(std::int64_t number, const QString& item)>& goodsDay,
                             const QString& message);
+    // The same for any earlier day a line reads (earlierDay), against the
+    // line's own date in dateField, or the document's date where none.
+    Check notBeforeEarlier(const QString& numberField, const QString& itemField,
+                           const std::function<QDate(const RowView& line)>& earlierDay,
+                           const QString& message, const QString& dateField = {});
     // The last checks of a document that bills an earlier one's lines: the
     // kind's checks over every line, no line dated before its goods, and at
     // least one line.
@@ -399,8 +421,10 @@ private:
     std::optional<QuantityLines> m_quantityLines;          // the window's kind of lines, where declared
     std::optional<ChartLines> m_chartLines;                // or this kind
     std::optional<AllocationLines> m_allocationLines;      // or this one
-    std::optional<DuplicateTest> m_allocationDuplicate;    // the invoice of a line, once
-    std::optional<PickFeed> m_chartFeed;                   // the chart offered in the pick grid
+    std::optional<CreditLines> m_creditLines;              // or this one
+    std::optional<DuplicateTest> m_kindDuplicate;          // a line of the kind, once
+    std::optional<PickFeed> m_kindFeed;                    // the chart or the billed lines offered
+    QDateEdit* m_lineDate = nullptr;                       // the credit lines' own date
     CheckList m_periodChecks;                              // of the typed period boxes
     QList<QPointer<QWidget>> m_stops;                      // Tab's stops, as the layout names them
     bool m_focusPlaced = false;                            // the opening focus was given
