@@ -156,6 +156,8 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
         {"AP adjustment", "checked"},
         {"collection", "Cash_T"},
         {"payment", "Purchases_T:1"},
+        {"sales credit note", "Sales_T:1"},
+        {"purchase credit note", "checked"},
         {"item request", "Temp_Product_T"},
         {"customer request", "Temp_Customers"},
         {"shipper request", "checked"},

@@ -69,6 +69,8 @@ const std::vector<RandomBook::Kind>& RandomBook::kindTable() {
         {QStringLiteral("AP adjustment"), 3, &RandomBook::apAdjustment},
         {QStringLiteral("collection"), 4, &RandomBook::collection},
         {QStringLiteral("payment"), 4, &RandomBook::payment},
+        {QStringLiteral("sales credit note"), 3, &RandomBook::salesCredit},
+        {QStringLiteral("purchase credit note"), 3, &RandomBook::purchaseCredit},
         {QStringLiteral("item request"), 3, &RandomBook::itemRequest},
         {QStringLiteral("customer request"), 3, &RandomBook::customerRequest},
         {QStringLiteral("shipper request"), 3, &RandomBook::shipperRequest},

@@ -122,6 +122,10 @@ private:
     Attempt apAdjustment(bool invalid) { return settlement(Settles::ApAdjustment, invalid); }
     Attempt collection(bool invalid) { return settlement(Settles::Collection, invalid); }
     Attempt payment(bool invalid) { return settlement(Settles::Payment, invalid); }
+    // The two credit notes, which credit whole billed lines left on open invoices.
+    Attempt creditNote(bool customers, bool invalid);
+    Attempt salesCredit(bool invalid) { return creditNote(true, invalid); }
+    Attempt purchaseCredit(bool invalid) { return creditNote(false, invalid); }
     Attempt itemRequest(bool invalid);
     Attempt customerRequest(bool invalid);
     Attempt shipperRequest(bool invalid);
@@ -160,6 +164,7 @@ private:
     std::map<QString, int> m_documents;                      // kind -> documents posted
     std::map<int, qint64> m_banks;                           // bank -> balance, raw
     std::map<int, std::vector<qint64>> m_invoiceNumbers;     // supplier -> its invoice numbers used
+    std::map<int, std::vector<qint64>> m_creditNumbers;      // supplier -> its credit note numbers used
 };
 
 } // namespace orv::test

@@ -10,9 +10,11 @@
 #include "inventory/clsStk_Adj.h"
 #include "purchases/clsAPAdjust.h"
 #include "purchases/clsGRN.h"
+#include "purchases/clsPurCN.h"
 #include "purchases/clsPurInv.h"
 #include "sales/clsARAdjust.h"
 #include "sales/clsDO_Entry.h"
+#include "sales/clsSale_CN.h"
 #include "sales/clsSale_Entry.h"
 #include "ui/RecordFields.h"
 #include "values/Money.h"
@@ -479,6 +481,110 @@ RandomBook::Attempt RandomBook::vatAdjustment(bool invalid) {
     a.failureText = clsVATAdjust::kFailureText;
     a.write = [data, header, rows] { return data->Send_Order(header, rows); };
     a.apply = [this](qint64) { ++m_documents[QStringLiteral("VATA")]; };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::creditNote(bool customers, bool invalid) {
+    std::shared_ptr<PartyDataClass> data;
+    if (customers)
+        data = std::make_shared<clsSale_CN>();
+    else
+        data = std::make_shared<clsPurCN>();
+    const Party p = customers ? customer(chance(3)) : supplier(chance(3));
+    const QChar side = customers ? QLatin1Char('C') : QLatin1Char('S');
+    // Billed lines left to credit: item, billed, credited, price, invoice,
+    // note, currency, rate, VAT code, VAT rate. Each is credited whole.
+    const auto read = [&] {
+        return customers ? static_cast<clsSale_CN&>(*data).Get_Customer_Order(p.name)
+                         : static_cast<clsPurCN&>(*data).Get_Customer_Order(p.name);
+    };
+    std::vector<QStringList> offered = rowsOf(read(), [](const Recordset&) { return true; });
+    const auto lineGross = [](const QStringList& o) {
+        return gross(o[1].toInt() - o[2].toInt(), o[3], o[9].toDouble());
+    };
+    const auto openOf = [&](const QStringList& o) {
+        const auto it = m_open.find({side, p.code, o[4].toLongLong()});
+        return it == m_open.end() ? qint64{0} : it->second;
+    };
+    Attempt a;
+    // A line above what its invoice still owes (part of it settled), when there is one.
+    std::vector<QStringList> beyondOpen;
+    for (const QStringList& o : offered)
+        if (lineGross(o) > openOf(o))
+            beyondOpen.push_back(o);
+    std::erase_if(offered, [&](const QStringList& o) { return lineGross(o) > openOf(o); });
+    if (offered.empty() && !(invalid && !beyondOpen.empty()))
+        return customers ? salesInvoice(invalid) : purchaseInvoice(invalid);
+    choose(offered, 3);
+    // Lines of one invoice together may owe more than it does: keep those it covers.
+    std::map<qint64, qint64> taken;
+    std::erase_if(offered, [&](const QStringList& o) {
+        qint64& t = taken[o[4].toLongLong()];
+        if (t + lineGross(o) > openOf(o))
+            return true;
+        t += lineGross(o);
+        return false;
+    });
+    if (invalid && !beyondOpen.empty() && chance(2)) {
+        offered = {beyondOpen.front()};
+        a.expected = customers ? QStringLiteral("Sales_T: credit exceeds the invoice's open amount")
+                               : QStringLiteral("Purchases_T: credit exceeds the invoice's open amount");
+    }
+    if (offered.empty())
+        return customers ? salesInvoice(invalid) : purchaseInvoice(invalid);
+    const QDate date = nextDate();
+    qint64 cnNo = 1000000LL * m_tag + 1000 + ++m_made;
+    const auto used = m_creditNumbers.find(p.code);
+    if (!customers && invalid && a.expected.isEmpty() && chance(2) && used != m_creditNumbers.end()) {
+        cnNo = used->second[static_cast<size_t>(pick(static_cast<int>(used->second.size())))];
+        a.expected = QStringLiteral("Purchases_T: credit note number already used");
+    }
+    static const char* const kSales[] = {"Product_No", "Qty_bill", "Qty_cn",   "Sell_Price", "INV_No",
+                                         "Do_no",      "Cur_Type", "Cur_Rate", "VAT_code",   "VAT_rate"};
+    static const char* const kPurchases[] = {"ProductID", "Qty_Bill", "Qty_CN",   "Buying_Price", "inv_no",
+                                             "GRN_No",    "Cur_Type", "Cur_Rate", "VAT_code",     "VAT_rate"};
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("CustomerID"), QString::number(p.code));
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    if (!customers) {
+        assignText(header, QStringLiteral("inv_number"), QString::number(cnNo));
+        header.setValue(QStringLiteral("date_dt"), Variant(date));
+    }
+    Recordset rows = data->newLines();
+    std::vector<std::pair<qint64, qint64>> credited; // invoice, gross
+    for (const QStringList& o : offered) {
+        int qty = o[1].toInt() - o[2].toInt();
+        if (invalid && a.expected.isEmpty()) {
+            qty += 1;
+            a.expected = customers
+                             ? QStringLiteral("Sales_T: credit exceeds what the invoice line has left")
+                             : QStringLiteral("Purchases_T: credit exceeds what the invoice line has left");
+        }
+        rows.addNew();
+        for (int i = 0; i < 10; ++i)
+            assignText(rows, QLatin1String(customers ? kSales[i] : kPurchases[i]), o[i]);
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("credit ") + o[0]);
+        assignText(rows, customers ? QStringLiteral("Qty_to_cn") : QStringLiteral("Qty_to_CN"),
+                   QString::number(qty));
+        if (customers)
+            rows.setValue(QStringLiteral("date_dt"), Variant(date));
+        credited.emplace_back(o[4].toLongLong(), lineGross(o));
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = customers ? clsSale_CN::kFailureText : clsPurCN::kFailureText;
+    a.write = [data, customers, header, rows] {
+        return customers ? static_cast<clsSale_CN&>(*data).Send_Order(header, rows)
+                         : static_cast<clsPurCN&>(*data).Send_Order(header, rows);
+    };
+    a.apply = [this, p, side, customers, cnNo, credited](qint64) {
+        for (const auto& [invNo, g] : credited)
+            m_open[{side, p.code, invNo}] -= g;
+        if (!customers)
+            m_creditNumbers[p.code].push_back(cnNo);
+        ++m_documents[customers ? QStringLiteral("SCN") : QStringLiteral("PCN")];
+    };
     return a;
 }
 
