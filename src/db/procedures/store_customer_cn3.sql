@@ -23,6 +23,6 @@ open_inv AS (
 SELECT s.Pdt_ID_VC AS "Item Code", s.qty_to_bill AS "Qty Billed", s.qty_to_bill - s.Rem_Qty AS "Qty Credited",
        s.unit_price AS "Unit Price", s.inv_no AS "Inv No", s.do_no AS "DO No", s.Cur_Type AS "Cur Type",
        round(s.cur_rate, 4) AS "Cur Rate", s.vat_code AS "VAT Code", round(s.vat_rate / 100, 4) AS "VAT Rate"
-FROM party p JOIN open_inv o JOIN Sales_T s INDEXED BY Sales_T_Credit
+FROM party p CROSS JOIN open_inv o CROSS JOIN Sales_T s INDEXED BY Sales_T_Credit
   ON s.customerid = p.CustomerID AND s.inv_no = o.inv_no AND s.doc_type = 'DO' AND s.Rem_Qty > 0
 ORDER BY s.inv_no, s.Row_ID;
