@@ -268,3 +268,21 @@ TEST_F(SettlementTest, CheckInvariantsFindsASettlementBrokenByHand) {
         << broken.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(found(QStringLiteral("6 party accounts: leg")));
 }
+
+// An item translated at a closing rate waits for its reversal: the lists
+// leave it out once the translation's day has passed, and a settlement dated
+// after the translation is refused. No document writes a translation yet, so
+// the row is written by hand.
+TEST_F(SettlementTest, ATranslatedItemWaitsForItsReversal) {
+    const qint64 item = sellTo(kForeign, 10, QStringLiteral("10"), QStringLiteral("1.5"), QDate(2010, 5, 20));
+    const SettleNote boston{.party = "1210", .partyName = "Boston Imports", .currency = "USD", .rate = "1.5"};
+    ASSERT_EQ(offered(collection, boston.partyName).size(), 1);
+    skipBookChecks(); // a translation without its document
+    sql(QStringLiteral("INSERT INTO Forex_Unrealised_AR_T (creditorid, inv_no, Payable, allocated, Cur_Type, "
+                       "cur_rate, Clsg_Rate, Year_SI, Period_TI, Trans_Date) VALUES (1210, %1, 1070000, 0, "
+                       "'USD', 1.5, 1.6, 2010, 5, '2010-05-31')")
+            .arg(item));
+    EXPECT_EQ(offered(collection, boston.partyName), QStringList()) << "hidden until the reversal";
+    refusedSettle(arAdjust, {{item, "10", 4100}}, boston, clsARAdjust::kFailureText,
+                  QStringLiteral("Sales_T: invoice translated and not yet reversed"));
+}

@@ -58,14 +58,16 @@ protected:
         addAccount(kOtherBank, QStringLiteral("Harbour Bank"), QStringLiteral("BS"), QStringLiteral("ASSETS"),
                    QStringLiteral("CURRENT ASSETS"));
         addBank(kOtherBank, QStringLiteral("Harbour Bank"));
-        ASSERT_EQ(receive({{"A100", 1000, "1"}}), QStringLiteral("1"));
+        ASSERT_EQ(receive({{"A100", 1000, "1", QDate(2010, 5, 1)}}), QStringLiteral("1"));
     }
 
     // A customer's invoice of qty units of A100 at price (7% VAT on top),
-    // ordered on `date` at `rate`: its number, the item's inv_no.
+    // delivered 15 days before `date` and ordered on it at `rate`: its
+    // number, the item's inv_no.
     qint64 sellTo(int customer, int qty, const QString& price, const QString& rate = QStringLiteral("1"),
                   const QDate& date = QDate(2010, 6, 20)) {
-        const QString delivered = deliver({{"A100", qty, price}}, QStringLiteral("PO-7"), customer);
+        const QString delivered =
+            deliver({{"A100", qty, price, date.addDays(-15)}}, QStringLiteral("PO-7"), customer);
         const QString currency = customer == kForeign ? QStringLiteral("USD") : QStringLiteral("SGD");
         const QString billed = invoice({{"A100", delivered.toLongLong(), qty, price}},
                                        {customer, currency, rate, date, date.addDays(7)});
