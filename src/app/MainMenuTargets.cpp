@@ -1,5 +1,6 @@
 #include "Orvan.h"
 #include "Websitefrm.h"
+#include "ar/frmAR.h"
 #include "ar/frmARSetup.h"
 #include "cash/frmCashPymnt.h"
 #include "cash/frmCashSetup.h"
@@ -12,6 +13,7 @@
 #include "inventory/frmStkAdj.h"
 #include "inventory/frmStockReport.h"
 #include "purchases/frmAPAdjust.h"
+#include "purchases/frmAPReport.h"
 #include "purchases/frmAPSetup.h"
 #include "purchases/frmGRN.h"
 #include "purchases/frmPurCN.h"
@@ -33,6 +35,7 @@ std::map<QString, std::function<void()>> mainMenuTargets() {
     return {
         {QStringLiteral("Command6"), [&r] { r.show<Websitefrm>(); }},
         {QStringLiteral("cmdCallAP_Setup"), [&r] { r.show<frmAPSetup>(); }},
+        {QStringLiteral("cmdCallAR_Report"), [&r] { r.show<frmAR>(); }},
         {QStringLiteral("cmdCallAR_Setup"), [&r] { r.show<frmARSetup>(); }},
         {QStringLiteral("cmdCallBank_Setup"), [&r] { r.show<frmCashSetup>(); }},
         {QStringLiteral("cmdCallDO_Entry"), [&r] { r.show<frmDO_Entry>(); }},
@@ -40,6 +43,7 @@ std::map<QString, std::function<void()>> mainMenuTargets() {
         {QStringLiteral("cmdCallSales_CN"), [&r] { r.show<frmSale_CN>(); }},
         {QStringLiteral("cmdCallStk_Setup"), [&r] { r.show<frmIVSetup>(); }},
         {QStringLiteral("cmdCallStk_Report"), [&r] { r.show<frmStockReport>(); }},
+        {QStringLiteral("cmdCallAP_Report"), [&r] { r.show<frmAPReport>(); }},
         {QStringLiteral("cmdCall_GRN"), [&r] { r.showModal<frmGRN>(); }},
         {QStringLiteral("cmdCallPur_Inv"), [&r] { r.show<frmPurInv>(); }},
         {QStringLiteral("cmdPur_CN"), [&r] { r.show<frmPurCN>(); }},

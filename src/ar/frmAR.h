@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/report/ReportWindow.h"
+
+namespace orv {
+
+// "AR Reports": prints a customer's tax invoice, delivery order, credit note
+// or statement by its number or code (FORMS), and previews the ageing and
+// the paid and unpaid invoices as they stand (REPORTS). Each button runs one
+// command of DE_AR and shows its layout.
+class frmAR : public ReportWindow {
+    Q_OBJECT
+public:
+    // The captions under their controls' names, then the messages and the
+    // names the messages give the boxes.
+    static constexpr auto kText = makeTextTable({
+        {"frmAR", "AR Reports"},
+        {"Frame1", "FORMS"},
+        {"Frame2", "REPORTS"},
+        {"Label1", "INVOICE NO :"},
+        {"Command4", "Print Invoice"},
+        {"Label5", "INV DATE :"},
+        {"Label2", "DELIVERY ORDER :"},
+        {"Command5", "Print DO"},
+        {"Label3", "CREDIT NOTE :"},
+        {"Command6", "Print CN"},
+        {"Label4", "CUST CODE :"},
+        {"Command7", "Print SOA"},
+        {"Command1", "Print AR Ageing"},
+        {"Command2", "Print Paid Invoices"},
+        {"Command3", "Print Unpaid Invoices"},
+        {"SpecifyInvoice", " Specify INV Number "},
+        {"SpecifyDO", " Specify DO Number "},
+        {"SpecifyCN", " Specify CN Number "},
+        {"SpecifyCustomer", " Specify Customer Code "},
+        {"InvoiceBoxName", "Invoice number"},
+        {"DOBoxName", "Delivery order number"},
+        {"CNBoxName", "Credit note number"},
+        {"CustomerBoxName", "Customer code"},
+    });
+
+    explicit frmAR(QWidget* parent = nullptr);
+};
+
+} // namespace orv
