@@ -18,7 +18,7 @@ work=$ORV_BENCH_DIR
 mkdir -p "$work"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j4 --target bench_gl_reports bench_gl_journal bench_report_pdf bench_login bench_upgrade \
-    bench_stock bench_sales bench_purchases bench_vat bench_settle >/dev/null
+    bench_stock bench_sales bench_purchases bench_vat bench_settle bench_ar_reports >/dev/null
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 bv() { python3 tools/benchvalue.py "$@"; }
 
@@ -89,6 +89,7 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     "$build/bin/bench_purchases" --benchmark_format=json 2>/dev/null >"$work/purchases-$size.json"
     "$build/bin/bench_vat" --benchmark_format=json 2>/dev/null >"$work/vat-$size.json"
     "$build/bin/bench_settle" --benchmark_format=json 2>/dev/null >"$work/settle-$size.json"
+    "$build/bin/bench_ar_reports" --benchmark_format=json 2>/dev/null >"$work/ar-$size.json"
 
     # The book as a ledger-cli journal: one transaction per document, one
     # posting per leg, account "<type>:<code> <name>", two decimals.
@@ -157,6 +158,10 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     printf '%-44s %s / %s ms\n' "collection of 20 invoices p50 / p99" \
         "$(bv "$c" BM_PostTwentyItemCollection p50_ms)" "$(bv "$c" BM_PostTwentyItemCollection p99_ms)"
     printf '%-44s %s ms\n' "open invoices of a customer, 10,000 (mean of 50)" "$(bv "$c" BM_OpenItemsOfACustomer)"
+    a="$work/ar-$size.json"
+    printf '%-44s %s ms\n' "AR ageing of 100,000 open invoices" "$(bv "$a" BM_ArAgeing)"
+    printf '%-44s %s ms\n' "statement of a customer, about 1,000 items" "$(bv "$a" BM_StatementOfAccount)"
+    printf '%-44s %s ms\n' "AR ageing of 10,000 lines to PDF" "$(bv "$a" BM_ArAgeingToPdf)"
     grep -h '^"BM_LoginGeneratedBook' "$work/login-$size.csv" | cut -d, -f3 \
         | awk '{ printf "%-44s %11.1f ms\n", "login window on screen (mean of 10)", $1 }'
     printf '%-44s %11s ms (progress silent at most %s ms)\n' "upgrade of a book without kept balances" \

@@ -125,6 +125,12 @@ def main():
              None if p50 is None else p50 < 2 and p99 < 5, "< 2 / 5 ms")
         items = figure(settle, "BM_OpenItemsOfACustomer")
         line(f"{book}: open invoices of a customer, 10,000", ms(items), below(items, 10), "< 10 ms")
+        ar = os.path.join(work, f"ar-{size}.json")
+        for label, bench, limit in (("AR ageing of 100,000 open invoices", "BM_ArAgeing", 100),
+                                    ("statement of a customer of 1,000 items", "BM_StatementOfAccount", 20),
+                                    ("AR ageing of 10,000 lines to PDF", "BM_ArAgeingToPdf", 1000)):
+            value = figure(ar, bench)
+            line(f"{book}: {label}", ms(value), below(value, limit), f"< {limit} ms")
         reports = os.path.join(work, f"reports-{size}.csv")
         for label, bench in (("trial balance", "BM_TrialBalance"), ("balance sheet", "BM_YearReport/BalanceSheet"),
                              ("profit and loss", "BM_YearReport/ProfitAndLoss")):

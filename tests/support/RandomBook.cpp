@@ -199,6 +199,28 @@ QString RandomBook::checkBook() {
                                                     "GROUP BY Year_SI HAVING SUM(Amount_NU) <> 0"));
         !years.isEmpty())
         return QStringLiteral("a year's balances do not net to zero: ") + years;
+    // Each ageing adds up to its parties' accounts, translations aside.
+    const std::tuple<const char*, const char*, int> ageings[] = {{"select_AR_Ageing2", "Customers", 1},
+                                                                 {"select_AP_Ageing", "Creditors", -1}};
+    for (const auto& [procedure, parties, sign] : ageings) {
+        Recordset rs = db::CompanyDatabase::execute(QString::fromLatin1(procedure));
+        qint64 aged = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            for (int c = 2; c < 7; ++c)
+                aged += rs.value(c).toCurrency().raw();
+        const QString accounts =
+            rowsOf(QStringLiteral(
+                       "SELECT %1 * COALESCE(SUM(Amount_NU), 0) FROM Ledger_T WHERE Leg <> 'UFX' AND GL_ID "
+                       "IN (SELECT CustomerID FROM %2)")
+                       .arg(sign)
+                       .arg(QString::fromLatin1(parties)))
+                .trimmed();
+        if (QString::number(aged) != accounts)
+            return QStringLiteral("%1 totals %2, its parties' accounts %3")
+                .arg(procedure)
+                .arg(aged)
+                .arg(accounts);
+    }
     return checkShadow();
 }
 
