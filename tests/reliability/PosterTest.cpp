@@ -152,6 +152,7 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
         {"sales invoice", "checked"},
         {"stock count", "Stock_Adj_T:1"},
         {"VAT adjustment", "Temp_VAT_Control:1"},
+        {"VAT reconciliation", "VAT_Return:1"},
         {"AR adjustment", "Sales_T:1"},
         {"AP adjustment", "checked"},
         {"collection", "Cash_T"},

@@ -65,6 +65,7 @@ const std::vector<RandomBook::Kind>& RandomBook::kindTable() {
         {QStringLiteral("sales invoice"), 12, &RandomBook::salesInvoice},
         {QStringLiteral("stock count"), 6, &RandomBook::stockCount},
         {QStringLiteral("VAT adjustment"), 4, &RandomBook::vatAdjustment},
+        {QStringLiteral("VAT reconciliation"), 3, &RandomBook::vatReconciliation},
         {QStringLiteral("AR adjustment"), 3, &RandomBook::arAdjustment},
         {QStringLiteral("AP adjustment"), 3, &RandomBook::apAdjustment},
         {QStringLiteral("collection"), 4, &RandomBook::collection},
@@ -264,6 +265,18 @@ QString RandomBook::checkShadow() {
             "Orders) GROUP BY k ORDER BY k"));
         documents != expected)
         return QStringLiteral("documents posted:\n%1expected:\n%2").arg(documents, expected);
+    // The VAT listing of every record adds up to what the VAT control accounts hold.
+    Recordset listing = db::CompanyDatabase::execute(
+        QStringLiteral("EXEC select_vat_listing '1', '1900-01-01', '2999-12-31'"));
+    std::int64_t listed = 0;
+    for (listing.moveFirst(); !listing.eof(); listing.moveNext())
+        listed += listing.value(QStringLiteral("Amount")).toCurrency().raw();
+    const QString held = firstValue(QStringLiteral(
+        "SELECT COALESCE(SUM(Amount_NU), 0) FROM Ledger_T WHERE GL_ID IN (SELECT VAT_Control FROM VAT_T)"));
+    if (held != QString::number(listed))
+        return QStringLiteral("the VAT listing sums %1, the VAT control accounts hold %2")
+            .arg(listed)
+            .arg(held);
     return QString();
 }
 
@@ -292,8 +305,9 @@ int RandomBook::linesOf(const QString& seq, qint64 number) {
                               "+ (SELECT count(*) FROM Purchases_T WHERE Post_No = ?) + "
                               "(SELECT count(*) FROM Stock_Adj_T WHERE DocID = ?) + "
                               "(SELECT count(*) FROM Temp_VAT_Control WHERE Post_No = ?) + "
+                              "(SELECT count(*) FROM VAT_Return WHERE postingid = ?) + "
                               "(SELECT count(*) FROM Sales_T WHERE doc_type IN ('AR', 'RC') AND do_no = ?)"),
-               {n, n, n, n, n, n})
+               {n, n, n, n, n, n, n})
         .toInt();
 }
 

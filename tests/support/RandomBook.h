@@ -115,6 +115,7 @@ private:
     Attempt salesInvoice(bool invalid);
     Attempt stockCount(bool invalid);
     Attempt vatAdjustment(bool invalid);
+    Attempt vatReconciliation(bool invalid);
     // The four documents that take amounts off open invoices, one step each.
     enum class Settles { ArAdjustment, ApAdjustment, Collection, Payment };
     Attempt settlement(Settles which, bool invalid);

@@ -19,6 +19,7 @@
 #include "ui/RecordFields.h"
 #include "values/Money.h"
 #include "vat/clsVATAdjust.h"
+#include "vat/clsVAT_Recon.h"
 
 #include <cmath>
 #include <functional>
@@ -697,6 +698,54 @@ RandomBook::Attempt RandomBook::settlement(Settles which, bool invalid) {
         }
         ++m_documents[kind];
     };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::vatReconciliation(bool invalid) {
+    auto data = std::make_shared<clsVAT_Recon>();
+    // The records of one status, each copied cell by cell as the window copies
+    // a dropped row; the other status when that one lists none.
+    QString status = chance(2) ? QStringLiteral("0") : QStringLiteral("1");
+    const auto keep = [](const Recordset&) { return true; };
+    std::vector<QStringList> offered = rowsOf(data->Get_Customer_Order(status), keep);
+    if (offered.empty()) {
+        status = status == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+        offered = rowsOf(data->Get_Customer_Order(status), keep);
+    }
+    if (offered.empty())
+        return vatAdjustment(invalid);
+    const std::vector<QStringList> listed = offered;
+    choose(offered, 4);
+    Attempt a;
+    if (invalid) {
+        // The same record twice, where the list holds it once: the first line
+        // changes it, so the second finds none of its status left.
+        const auto same = [&](const QStringList& r) {
+            for (int c : {0, 1, 2, 5, 7})
+                if (r[c] != offered[0][c])
+                    return false;
+            return true;
+        };
+        if (std::count_if(listed.begin(), listed.end(), same) == 1) {
+            offered.push_back(offered[0]);
+            a.expected = QStringLiteral("VAT_Return: no such VAT record of the other status");
+        }
+    }
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    header.setValue(QStringLiteral("Date"), Variant(nextDate()));
+    Recordset rows = data->newLines();
+    for (const QStringList& o : offered) {
+        rows.addNew();
+        for (int cell = 0; cell < 9; ++cell)
+            assignText(rows, rows.field(cell).name, o[cell]);
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = clsVAT_Recon::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this](qint64) { ++m_documents[QStringLiteral("VATR")]; };
     return a;
 }
 
