@@ -18,7 +18,7 @@ work=$ORV_BENCH_DIR
 mkdir -p "$work"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j4 --target bench_gl_reports bench_gl_journal bench_report_pdf bench_login bench_upgrade \
-    bench_stock bench_sales bench_purchases bench_vat bench_settle bench_ar_reports >/dev/null
+    bench_stock bench_sales bench_purchases bench_vat bench_vat_listing bench_settle bench_ar_reports >/dev/null
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 bv() { python3 tools/benchvalue.py "$@"; }
 
@@ -88,6 +88,7 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     "$build/bin/bench_sales" --benchmark_format=json 2>/dev/null >"$work/sales-$size.json"
     "$build/bin/bench_purchases" --benchmark_format=json 2>/dev/null >"$work/purchases-$size.json"
     "$build/bin/bench_vat" --benchmark_format=json 2>/dev/null >"$work/vat-$size.json"
+    "$build/bin/bench_vat_listing" --benchmark_format=json 2>/dev/null >"$work/vat-listing-$size.json"
     "$build/bin/bench_settle" --benchmark_format=json 2>/dev/null >"$work/settle-$size.json"
     "$build/bin/bench_ar_reports" --benchmark_format=json 2>/dev/null >"$work/ar-$size.json"
 
@@ -154,6 +155,11 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     printf '%-44s %s / %s ms\n' "20-line VAT adjustment p50 / p99" \
         "$(bv "$v" BM_PostTwentyLineVatAdjustment p50_ms)" "$(bv "$v" BM_PostTwentyLineVatAdjustment p99_ms)"
     printf '%-44s %s ms\n' "VAT records of a code, 10,001 (mean of 50)" "$(bv "$v" BM_VatRecordsOfOneCode)"
+    v="$work/vat-listing-$size.json"
+    printf '%-44s %s ms (%s records)\n' "VAT listing of a quarter, 200,000 in the book" \
+        "$(bv "$v" BM_VatListingOfAQuarter)" "$(bv "$v" BM_VatListingOfAQuarter records)"
+    printf '%-44s %s ms (%s records)\n' "VAT listing to PDF" "$(bv "$v" BM_VatListingToPdf)" \
+        "$(bv "$v" BM_VatListingToPdf records)"
     c="$work/settle-$size.json"
     printf '%-44s %s / %s ms\n' "collection of 20 invoices p50 / p99" \
         "$(bv "$c" BM_PostTwentyItemCollection p50_ms)" "$(bv "$c" BM_PostTwentyItemCollection p99_ms)"

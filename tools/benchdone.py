@@ -118,6 +118,11 @@ def main():
              None if p50 is None else p50 < 2 and p99 < 5, "< 2 / 5 ms")
         records = figure(vat, "BM_VatRecordsOfOneCode")
         line(f"{book}: VAT records of one code, 10,001", ms(records), below(records, 10), "< 10 ms")
+        listing = os.path.join(work, f"vat-listing-{size}.json")
+        quarter = figure(listing, "BM_VatListingOfAQuarter")
+        line(f"{book}: VAT listing of a quarter, 200,000 records", ms(quarter), below(quarter, 100), "< 100 ms")
+        pdf = figure(listing, "BM_VatListingToPdf")
+        line(f"{book}: VAT listing of 10,000 records to PDF", ms(pdf), below(pdf, 1000), "< 1000 ms")
         settle = os.path.join(work, f"settle-{size}.json")
         p50, p99 = (figure(settle, "BM_PostTwentyItemCollection", f) for f in ("p50_ms", "p99_ms"))
         line(f"{book}: collection of 20 invoices p50/p99",

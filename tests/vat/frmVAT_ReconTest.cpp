@@ -107,3 +107,25 @@ TEST_F(frmVAT_ReconTest, ARecordAnotherPostingChangedIsRefusedAndTheLinesStay) {
     EXPECT_TRUE(window->cmdSend->isEnabled());
     EXPECT_EQ(count(QStringLiteral("VAT_Return")), 1) << "nothing of the refused posting stays";
 }
+
+TEST_F(frmVAT_ReconTest, ARecordWhoseCellDoesNotFitItsLineIsRefusedAndAddsNothing) {
+    choose(window->cboCompany, QStringLiteral("0"));
+    std::vector<FieldInfo> fields;
+    for (int cell = 0; cell < 11; ++cell)
+        fields.push_back({QStringLiteral("c%1").arg(cell), DataType::Text, 0});
+    window->hfgProducts->setRecordset(
+        Recordset::detached(fields, {{Variant(QStringLiteral("1200")), Variant(QStringLiteral("2")),
+                                      Variant(QStringLiteral("four")), Variant(QStringLiteral("5")),
+                                      Variant(QStringLiteral("0")), Variant(QStringLiteral("S")), Variant(),
+                                      Variant(QStringLiteral("-1")), Variant(), Variant(), Variant()}}),
+        {});
+    ui.clear();
+    // Pressed, then let go over the lines, as the clerk drops it.
+    QTest::mousePress(window->hfgProducts->viewport(), Qt::LeftButton, {},
+                      window->hfgProducts->visualRect(window->hfgProducts->model()->index(0, 1)).center());
+    emit window->dgrOrderDetails->dropped();
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.lastText().contains(QLatin1String("four"))) << ui.lastText().toStdString();
+    EXPECT_EQ(window->lines().recordCount(), 0);
+    EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("$ 0.00"));
+}
