@@ -306,8 +306,9 @@ int RandomBook::linesOf(const QString& seq, qint64 number) {
                               "(SELECT count(*) FROM Stock_Adj_T WHERE DocID = ?) + "
                               "(SELECT count(*) FROM Temp_VAT_Control WHERE Post_No = ?) + "
                               "(SELECT count(*) FROM VAT_Return WHERE postingid = ?) + "
-                              "(SELECT count(*) FROM Sales_T WHERE doc_type IN ('AR', 'RC') AND do_no = ?)"),
-               {n, n, n, n, n, n, n})
+                              "(SELECT count(*) FROM Sales_T WHERE doc_type IN ('AR', 'RC') AND do_no = ?) + "
+                              "(SELECT count(*) FROM Sales_T WHERE doc_type = 'CN' AND sm_posting_id = ?)"),
+               {n, n, n, n, n, n, n, n})
         .toInt();
 }
 
