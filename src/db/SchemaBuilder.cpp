@@ -75,7 +75,8 @@ QStringList partRules(const QString& text) {
 // The text of a rule file with each part it uses written out in place: the
 // part's rules at the indent of the '@use' line, with the words the lines
 // below it give (and, in a plain rule file, ${Requests} = the file's table).
-QString withParts(const QDir& dir, const QString& file, const QString& text) {
+QString withParts(const QDir& dir, const QString& file, const QString& text,
+                  const QHash<QString, QString>& inherited = {}) {
     static const QRegularExpression useLine(QStringLiteral(R"(^(\s*)--\s*@use\s+(\w+)\s*$)"));
     static const QRegularExpression wordLine(QStringLiteral(R"(^\s*--\s+\$\{(\w+)\}\s*=(.*)$)"));
     const bool isTemplate = file.endsWith(QLatin1String(".sqlt"));
@@ -87,7 +88,7 @@ QString withParts(const QDir& dir, const QString& file, const QString& text) {
             out << lines[i];
             continue;
         }
-        QHash<QString, QString> words;
+        QHash<QString, QString> words = inherited;
         if (!isTemplate)
             words.insert(QStringLiteral("Requests"), QFileInfo(file).completeBaseName());
         for (QRegularExpressionMatch w; i + 1 < lines.size() && (w = wordLine.match(lines[i + 1])).hasMatch();
@@ -106,7 +107,7 @@ QString withParts(const QDir& dir, const QString& file, const QString& text) {
 }
 
 // One file for each twin the template declares.
-std::vector<SchemaBuilder::RuleFile> twinsOf(const QString& file, const QString& text) {
+std::vector<SchemaBuilder::RuleFile> twinsOf(const QDir& dir, const QString& file, const QString& text) {
     static const QRegularExpression twinLine(QStringLiteral(R"(^--\s*@twin\s+(\w+)\s*$)"));
     static const QRegularExpression wordLine(QStringLiteral(R"(^--\s+\$\{(\w+)\}\s*=(.*)$)"));
     std::vector<std::pair<QString, QHash<QString, QString>>> twins;
@@ -121,9 +122,15 @@ std::vector<SchemaBuilder::RuleFile> twinsOf(const QString& file, const QString&
     }
     const QString body = rules.join(QLatin1Char('\n'));
     std::vector<SchemaBuilder::RuleFile> files;
-    for (const auto& [name, words] : twins)
-        files.push_back({name + QStringLiteral(".sql"),
-                         fillWords(body, words, QStringLiteral("%1: twin %2").arg(file, name), false)});
+    // A part a twin's own word names (@use ${Rules}) is written out once the
+    // twin is, with the twin's words.
+    for (const auto& [name, words] : twins) {
+        const QString twinFile = name + QStringLiteral(".sql");
+        files.push_back(
+            {twinFile,
+             withParts(dir, twinFile,
+                       fillWords(body, words, QStringLiteral("%1: twin %2").arg(file, name), false), words)});
+    }
     return files;
 }
 
@@ -205,7 +212,7 @@ std::vector<SchemaBuilder::RuleFile> SchemaBuilder::filesOf(const QString& folde
         files.push_back({file, withParts(dir, file, readResource(dir.filePath(file)))});
     // A template without twins is a part: it makes no file of its own.
     for (const QString& file : dir.entryList({QStringLiteral("*.sqlt")}, QDir::Files)) {
-        for (RuleFile& twin : twinsOf(file, withParts(dir, file, readResource(dir.filePath(file)))))
+        for (RuleFile& twin : twinsOf(dir, file, withParts(dir, file, readResource(dir.filePath(file)))))
             files.push_back(std::move(twin));
     }
     std::sort(files.begin(), files.end(),

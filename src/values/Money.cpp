@@ -94,6 +94,11 @@ Currency vat(Currency amount, double percent) {
     return checked(money::percentOf(amount.raw(), rateOf(percent, "VAT rate")));
 }
 
+Currency translated(Currency open, Currency rate, Currency closing) {
+    const Wide difference = (static_cast<Wide>(closing.raw()) - rate.raw()) * 10000;
+    return checked(timesRateChecked(open.raw(), difference));
+}
+
 Currency local(Currency amount, double rate) {
     return checked(money::timesRate(amount.raw(), rateOf(rate, "exchange rate")));
 }

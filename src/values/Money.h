@@ -88,6 +88,10 @@ Amounts atRate(const Amounts& own, Currency rate);
 Currency vat(Currency amount, double percent);
 // A foreign amount in the local currency at an exchange rate.
 Currency local(Currency amount, double rate);
+// The translation of an open foreign amount at a closing rate, as the books
+// post it: open x (closing - rate) to whole cents (money_mul of the
+// difference), both rates of four decimals.
+Currency translated(Currency open, Currency rate, Currency closing);
 
 } // namespace line
 

@@ -7,7 +7,7 @@
 -- invoiced, what is allocated already, what is open, and the average rate the item was booked at.
 -- A long list is read a page at a time: the Items invoices after invoice After (without After,
 -- from the first; without Items, every one).
--- An item whose translation of an earlier day is not reversed yet waits for its reversal.
+-- An item translated on or before today and not reversed yet waits for its reversal.
 SELECT l.Inv_No AS "Inv No",
        SUM(CASE WHEN l.Leg = 'ITEM' THEN l.Cur_Amount ELSE 0 END) AS "Payable",
        -SUM(CASE WHEN l.Leg = 'SETTLE' THEN l.Cur_Amount ELSE 0 END) AS "Allocated",
@@ -20,7 +20,7 @@ WHERE c.CompanyName = :Name
   AND (:After IS NULL OR l.Inv_No > :After)
   AND NOT EXISTS (SELECT 1 FROM Forex_Unrealised_AR_T f
                   WHERE f.creditorid = c.CustomerID AND f.inv_no = l.Inv_No AND f.Reversed_By IS NULL
-                    AND f.Trans_Date < db_today())
+                    AND f.Trans_Date <= db_today())
 GROUP BY l.Inv_No
 HAVING SUM(l.Cur_Amount) > 0
 ORDER BY l.Inv_No

@@ -1,0 +1,309 @@
+// The foreign-exchange documents as the database posts them, written through
+// their own data classes: closing rates on record per year, period and
+// currency; the translation of open foreign invoices at a closing rate into
+// unrealised gain or loss; its exact reversal; and settlements waiting for
+// the reversal.
+#include "db/CompanyDatabase.h"
+#include "support/ForexBook.h"
+#include "support/Refusal.h"
+#include "values/Money.h"
+
+using namespace orv;
+using test::ClosingRate;
+using test::SettleNote;
+
+namespace {
+
+const QString kFailure = QStringLiteral("Error Entering Order");
+
+class ForexTest : public test::ForexBook {
+protected:
+    void SetUp() override {
+        ForexBook::SetUp();
+        ASSERT_NE(postRates({{2010, 6, "1.30"}}).toLongLong(), 0) << lastReason.toStdString();
+        // 1,070.00 USD each: the customer's at 1.25 (1,337.50), the supplier's at 3.80 (4,066.00).
+        customerItem = sellTo(kForeign, 10, QStringLiteral("100"), QStringLiteral("1.25"));
+        buyFrom(kForeignSupplier, 8001, 10, QStringLiteral("100"), QStringLiteral("3.80"));
+    }
+
+    // The legs of one document: "leg account amount date", in order.
+    QString legs(const QString& docId) {
+        return scalar(
+            QStringLiteral("SELECT group_concat(Leg || ' ' || GL_ID || ' ' || printf('%.2f', Amount_NU / "
+                           "10000.0) || ' ' || date_dt, ', ') FROM (SELECT * FROM Ledger_T WHERE "
+                           "Post_Seq = 'DOC' AND Post_No = %1 ORDER BY Entry_ID)")
+                .arg(docId));
+    }
+    // Rows of every table a foreign-exchange document writes.
+    QString written() {
+        return scalar(QStringLiteral(
+            "SELECT (SELECT count(*) FROM Document_T) || '/' || (SELECT count(*) FROM Forex_Master_Org_T) || "
+            "'/' || (SELECT count(*) FROM Forex_Master_T) || '/' || (SELECT count(*) FROM "
+            "Forex_Unrealised_T) "
+            "|| '/' || (SELECT count(*) FROM Forex_Unrealised_AR_T) || '/' || (SELECT count(*) FROM "
+            "Forex_Reversal_T) || '/' || (SELECT count(*) FROM Forex_Reversal_AR_T) || '/' || (SELECT "
+            "count(*) FROM Ledger_T)"));
+    }
+    // A write refused for its reason, leaving nothing.
+    void refused(const DataClass& data, const std::function<QString()>& post, const QString& reason,
+                 const QString& failureText = kFailure,
+                 std::source_location at = std::source_location::current()) {
+        const QString before = written();
+        test::expectRefused(data, post(), failureText, reason, at);
+        EXPECT_EQ(written(), before) << "nothing of a refused document stays (" << reason.toStdString()
+                                     << ")";
+    }
+    QString translateCustomer(int year = 2010, int period = 6,
+                              const std::function<void(Recordset&)>& edit = {}) {
+        return postForex(fxReceivables, {customerItem}, year, period, QStringLiteral("6"), edit);
+    }
+
+    const SettleNote boston{
+        .party = "1210", .partyName = "Boston Imports", .currency = "USD", .rate = "1.25"};
+    const SettleNote ohio{.party = "2020", .partyName = "Ohio Tools", .currency = "USD", .rate = "3.80"};
+    qint64 customerItem = 0;
+};
+
+} // namespace
+
+TEST_F(ForexTest, ClosingRatesAreKeptPerYearPeriodAndCurrencyTheLastPostingReplacingTheRate) {
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT group_concat(Year_TI || '/' || Period_SI || ' ' || Country || ' ' || "
+                              "Cur_Type || ' ' || Clsg_Rate, ', ') FROM Forex_Master_T WHERE Cur_Type = "
+                              "'USD'")),
+        QStringLiteral("2010/12 UNITED STATES USD 1.29, 2010/6 UNITED STATES USD 1.3"));
+    Recordset listed = rates.Get_Customer_Order(QStringLiteral("united states"));
+    ASSERT_EQ(listed.recordCount(), 2);
+    EXPECT_EQ(listed.valueAt(0, 0).toString() + listed.valueAt(0, 1).toString() +
+                  listed.valueAt(0, 3).toString() + listed.valueAt(0, 4).toString(),
+              QStringLiteral("20106USD1.3"));
+    const QString again = postRates({{2010, 6, "1.3125"}, {2010, 7, "1.31"}});
+    ASSERT_NE(again.toLongLong(), 0) << lastReason.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT group_concat(Period_SI || ' ' || Clsg_Rate || ' ' || posting_no || ' ' "
+                  "|| date_dt, ', ') FROM Forex_Master_T WHERE Year_TI = 2010 AND Period_SI < 12")),
+              QStringLiteral("6 1.3125 %1 2010-06-30, 7 1.31 %1 2010-06-30").arg(again));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) || ' ' || MIN(posting_no) FROM Forex_Master_Org_T WHERE "
+                                    "posting_no = ") +
+                     again),
+              QStringLiteral("2 ") + again);
+    EXPECT_EQ(rates.Get_Customer_Details(QStringLiteral("JAPAN")).value(QStringLiteral("Name")).toString(),
+              QStringLiteral("Japan"));
+
+    for (const auto& [line, reason] : std::vector<std::pair<ClosingRate, QString>>{
+             {{2010, 13, "1.3"}, "period outside 1 to 12"},
+             {{1899, 6, "1.3"}, "year outside 1900 to 2999"},
+             {{2010, 6, ""}, "closing rate missing or not above 0"},
+             {{2010, 6, "0"}, "closing rate missing or not above 0"},
+             {{2010, 6, "1.3", "EUR"}, "another currency than the country's"},
+             {{2010, 6, "1.3", "USD", "ATLANTIS"}, "unknown country"}})
+        refused(
+            rates, [&, l = line] { return postRates({l}); }, reason);
+    refused(
+        rates,
+        [&] {
+            return postRates({{2010, 8, "1.3"}, {2010, 8, "1.4", "USD", "SINGAPORE"}});
+        },
+        "another currency than the country's");
+    refused(
+        rates,
+        [&] {
+            return postRates({{2010, 8, "1.3"}, {2010, 8, "1.4"}});
+        },
+        "the same rate twice in one document");
+}
+
+TEST_F(ForexTest, ATranslationPostsTheShownAmountOnThePartyAgainstUnrealisedGainOrLoss) {
+    ASSERT_NE(settle(arAdjust, {{customerItem, "400", 4100}}, boston).toLongLong(), 0)
+        << lastReason.toStdString();
+    EXPECT_EQ(offeredItems(fxReceivables, QStringLiteral("6")),
+              QStringList{QStringLiteral("1210 %1 1070 400 USD 1.25 1.3").arg(customerItem)});
+    EXPECT_EQ(offeredItems(fxReceivables, QStringLiteral("5")), QStringList()) << "no USD rate for May";
+    EXPECT_EQ(offeredItems(fxPayables, QStringLiteral("6")),
+              QStringList{QStringLiteral("2020 8001 1070 0 USD 3.8 1.3")});
+
+    const QString ar = translateCustomer();
+    ASSERT_NE(ar.toLongLong(), 0) << lastReason.toStdString();
+    EXPECT_EQ(legs(ar), QStringLiteral("UFX 1210 33.50 2010-06-30, UFXPL 4210 -33.50 2010-06-30"))
+        << "670 USD open x (1.30 - 1.25): a gain on the receivable";
+    const QString ap = postForex(fxPayables, {8001}, 2010, 6, QStringLiteral("6"));
+    ASSERT_NE(ap.toLongLong(), 0) << lastReason.toStdString();
+    EXPECT_EQ(legs(ap), QStringLiteral("UFX 2020 2675.00 2010-06-30, UFXPL 4210 -2675.00 2010-06-30"))
+        << "1,070 USD owed x (1.30 - 3.80): the payable falls, a gain";
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT Year_SI || '/' || Period_TI || '/' || COALESCE(vat_rate, 'none') || '/' "
+                  "|| Post_No FROM Forex_Unrealised_T UNION ALL SELECT Year_SI || '/' || "
+                  "Period_TI || '/' || COALESCE(vat_rate, 'none') || '/' || Post_No FROM "
+                  "Forex_Unrealised_AR_T")),
+              QStringLiteral("2010/6/0.99/") + ap);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COALESCE(vat_rate, 'none') FROM Forex_Unrealised_AR_T")), "none");
+    // The window's figure is the one posted, to the cent.
+    EXPECT_EQ(line::translated(Currency::parse("670"), Currency::parse("1.25"), Currency::parse("1.3")).raw(),
+              scalar(QStringLiteral("SELECT Amount + 0 FROM Forex_Unrealised_AR_T")).toLongLong());
+    EXPECT_EQ(line::translated(Currency::parse("1070"), Currency::parse("3.8"), Currency::parse("1.3")).raw(),
+              scalar(QStringLiteral("SELECT Amount + 0 FROM Forex_Unrealised_T")).toLongLong());
+    EXPECT_EQ(line::translated(Currency::parse("600"), Currency::parse("1.25"), Currency::parse("1.3")),
+              Currency::parse("30"));
+    EXPECT_EQ(line::translated(Currency::parse("500"), Currency::parse("3.8"), Currency::parse("3.5")),
+              Currency::parse("-150"));
+    EXPECT_EQ(offeredItems(fxReceivables, QStringLiteral("6")), QStringList()) << "translated once";
+
+    // Reversed in July: every leg negated on the first day of the period.
+    EXPECT_EQ(offeredItems(reverseReceivables),
+              QStringList{QStringLiteral("1210 %1 1070 400 USD 1.25 1.3").arg(customerItem)});
+    const QString back = postForex(reverseReceivables, {customerItem}, 2010, 7);
+    ASSERT_NE(back.toLongLong(), 0) << lastReason.toStdString();
+    EXPECT_EQ(legs(back), QStringLiteral("UFX 1210 -33.50 2010-07-01, UFXPL 4210 33.50 2010-07-01"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Reversed_By FROM Forex_Unrealised_AR_T")), back);
+    EXPECT_EQ(offeredItems(reverseReceivables), QStringList());
+    EXPECT_EQ(offeredItems(reversePayables).size(), 1);
+
+    // Settled after the reversal, the item ends as it would have without the translation.
+    SettleNote rest = boston;
+    rest.rate = QStringLiteral("1.4");
+    rest.date = QDate(2010, 7, 2);
+    ASSERT_NE(settle(arAdjust, {{customerItem, "670", 4100}}, rest).toLongLong(), 0)
+        << lastReason.toStdString();
+    EXPECT_EQ(balance(kForeign), QStringLiteral("0.00"));
+    EXPECT_EQ(balance(kUnRG), QStringLiteral("-2675.00")) << "only the supplier's translation stays";
+    EXPECT_EQ(balance(4200), QStringLiteral("-100.50")) << "670 USD carried at 837.50, taken at 938.00";
+}
+
+TEST_F(ForexTest, ASettlementWaitsForTheReversalOfATranslationOfItsDayOrEarlier) {
+    ASSERT_NE(translateCustomer().toLongLong(), 0) << lastReason.toStdString();
+    ASSERT_NE(postForex(fxPayables, {8001}, 2010, 6, QStringLiteral("6")).toLongLong(), 0);
+    SettleNote before = boston;
+    before.date = QDate(2010, 6, 29);
+    ASSERT_NE(settle(arAdjust, {{customerItem, "70", 4100}}, before).toLongLong(), 0)
+        << lastReason.toStdString();
+    SettleNote onTheDay = boston;
+    onTheDay.date = QDate(2010, 6, 30);
+    refused(
+        arAdjust,
+        [&] {
+            return settle(arAdjust, {{customerItem, "100", 4100}}, onTheDay);
+        },
+        "Sales_T: invoice translated and not yet reversed", clsARAdjust::kFailureText);
+    SettleNote cheque = onTheDay;
+    cheque.cheque = QStringLiteral("200001");
+    refused(
+        collection,
+        [&] {
+            return settle(collection, {{customerItem, "100"}}, cheque);
+        },
+        "Sales_T: invoice translated and not yet reversed", clsCashRec::kFailureText);
+    SettleNote paid = ohio;
+    paid.date = QDate(2010, 7, 3);
+    refused(
+        payment,
+        [&] {
+            return settle(payment, {{8001, "100"}}, paid);
+        },
+        "Purchases_T: invoice translated and not yet reversed", clsCashPymnt::kFailureText);
+    refused(
+        apAdjust,
+        [&] {
+            return settle(apAdjust, {{8001, "100", 4100}}, paid);
+        },
+        "Purchases_T: invoice translated and not yet reversed", clsAPAdjust::kFailureText);
+
+    EXPECT_EQ(offered(arAdjust, QStringLiteral("Boston Imports")).size(), 1) << "translated after today";
+    db::CompanyDatabase::setToday(QDate(2010, 6, 30));
+    EXPECT_EQ(offered(arAdjust, QStringLiteral("Boston Imports")), QStringList())
+        << "from the translation's day on";
+    EXPECT_EQ(offered(collection, QStringLiteral("Boston Imports")), QStringList());
+    EXPECT_EQ(offered(payment, QStringLiteral("Ohio Tools")), QStringList());
+    EXPECT_EQ(offered(apAdjust, QStringLiteral("Ohio Tools")), QStringList());
+    ASSERT_NE(postForex(reverseReceivables, {customerItem}, 2010, 7).toLongLong(), 0)
+        << lastReason.toStdString();
+    EXPECT_EQ(offered(collection, QStringLiteral("Boston Imports")).size(), 1)
+        << "offered again once reversed";
+    EXPECT_NE(settle(arAdjust, {{customerItem, "100", 4100}}, onTheDay).toLongLong(), 0)
+        << lastReason.toStdString();
+}
+
+TEST_F(ForexTest, TheBooksRefuseATranslationOrReversalThatDoesNotMatchAnOpenItem) {
+    const qint64 later =
+        sellTo(kForeign, 1, QStringLiteral("100"), QStringLiteral("1.25"), QDate(2010, 7, 5));
+    const auto set = [](const char* field, const QString& text) {
+        return [=](Recordset& rows) { assignText(rows, QLatin1String(field), text); };
+    };
+    const auto typed = [&](qint64 inv, int party = kForeign, const QString& payable = QStringLiteral("107")) {
+        return [=](Recordset& rows) {
+            rows.addNew();
+            for (const auto& [field, text] :
+                 std::vector<std::pair<QString, QString>>{{"creditorid", QString::number(party)},
+                                                          {"inv_no", QString::number(inv)},
+                                                          {"payable", payable},
+                                                          {"allocated", "0"},
+                                                          {"Cur_Type", party == kCustomer ? "SGD" : "USD"},
+                                                          {"Cur_Rate", "1.25"},
+                                                          {"Clsg_Rate", "1.3"}})
+                assignText(rows, field, text);
+        };
+    };
+    const QString r = QStringLiteral("Forex_Unrealised_AR_T: ");
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 6, typed(99, 2999)); }, r + "no such customer");
+    const qint64 local = sellTo(kCustomer, 1, QStringLiteral("100"));
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 6, typed(local, kCustomer)); },
+        r + "customer not foreign");
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 6, set("Cur_Type", "")); },
+        r + "currency code missing");
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 6, set("Cur_Type", "EUR")); },
+        r + "another currency than the customer's");
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 13); }, r + "year or period out of range");
+    refused(
+        fxReceivables, [&] { return translateCustomer(3000, 6); }, r + "year or period out of range");
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 6, set("Clsg_Rate", "0")); },
+        r + "rate missing or not above 0");
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 6, typed(99)); },
+        r + "no such invoice of the customer");
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 6, set("allocated", "7")); },
+        r + "open amount differs from the invoice's");
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 6, typed(later)); },
+        r + "invoice dated after the period");
+    ASSERT_NE(settle(arAdjust, {{later, "107", 4100}},
+                     {.party = "1210",
+                      .partyName = "Boston Imports",
+                      .currency = "USD",
+                      .rate = "1.25",
+                      .date = QDate(2010, 7, 6)})
+                  .toLongLong(),
+              0)
+        << lastReason.toStdString();
+    ASSERT_NE(postRates({{2010, 7, "1.3"}}).toLongLong(), 0) << lastReason.toStdString();
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 7, typed(later)); }, r + "invoice not open");
+    // December's rate is no rate of the next year's first period.
+    refused(
+        fxReceivables, [&] { return translateCustomer(2011, 1); },
+        r + "closing rate not the one on record for the period");
+    ASSERT_NE(translateCustomer().toLongLong(), 0) << lastReason.toStdString();
+    refused(
+        fxReceivables, [&] { return translateCustomer(2010, 7, typed(customerItem, kForeign, "1070")); },
+        r + "invoice translated and not yet reversed");
+
+    const QString v = QStringLiteral("Forex_Reversal_AR_T: ");
+    refused(
+        reverseReceivables, [&] { return postForex(reverseReceivables, {customerItem}, 2010, 6); },
+        v + "reversal not after its translation");
+    refused(
+        reverseReceivables,
+        [&] { return postForex(reverseReceivables, {customerItem}, 2010, 7, {}, set("Clsg_Rate", "1.31")); },
+        v + "no translation of the invoice to reverse");
+    refused(
+        reverseReceivables,
+        [&] {
+            return postForex(reverseReceivables, {customerItem, customerItem}, 2010, 7);
+        },
+        v + "no translation of the invoice to reverse");
+}
