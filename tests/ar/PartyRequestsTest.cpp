@@ -178,19 +178,13 @@ TEST_F(PartyRequestsTest, ADeleteIsRefusedWhileTheCustomerHasTransactionHistory)
     EXPECT_EQ(count(QStringLiteral("Customers")), 2);
     expectBooksSound();
 
-    // An order or a translation line names the customer as well; no document
-    // writes them yet, so they are written by hand.
+    // An order names the customer as well; no document writes one without
+    // lines, so it is written by hand. (A translation line names an invoice
+    // of the customer, whose legs are history already.)
     skipBookChecks();
     handWritten(QStringLiteral("INSERT INTO Orders (customerid, EmployeeID, OrderDate) VALUES (70000, %1, "
                                "'2010-06-15')")
                     .arg(tan));
-    test::expectRefused(data, data.Delete_Order(customer(local(0, "Initech"))),
-                        clsARSetup::kCustomerFailed.remove,
-                        QStringLiteral("customer has transaction history"));
-    sql(QStringLiteral("DELETE FROM Orders"));
-    sql(QStringLiteral(
-        "INSERT INTO Forex_Unrealised_AR_T (creditorid, inv_no, Payable, allocated, Cur_Type, "
-        "cur_rate, Clsg_Rate, Year_SI, Period_TI) VALUES (70000, 1, 0, 0, 'USD', 1.3, 1.29, 2010, 12)"));
     test::expectRefused(data, data.Delete_Order(customer(local(0, "Initech"))),
                         clsARSetup::kCustomerFailed.remove,
                         QStringLiteral("customer has transaction history"));

@@ -69,7 +69,6 @@ const Allowed kAllowed[] = {
     {"gl/frmCOASetupTest.cpp", "Category_T",
      "no window keeps account categories; the window reads them again"},
     {"ar/PartyRequestsTest.cpp", "Orders", "no landed document writes an order yet"},
-    {"ar/PartyRequestsTest.cpp", "Forex_Unrealised_AR_T", "no landed document writes a translation yet"},
     {"ar/frmARSetupTest.cpp", "Forex_Master_T", "no landed window keeps exchange rates yet"},
     {"vat/VatRequestsTest.cpp", "VAT_Control", "no landed document writes a VAT record yet"},
     {"sales/SalesCreditNoteTest.cpp", "Ledger_T", "no landed document settles part of an invoice yet"},
