@@ -5,8 +5,8 @@
 // realised; the open-item lists then offer what is left.
 #include "cash/clsCashSetup.h"
 #include "db/CompanyDatabase.h"
+#include "support/ForexBook.h"
 #include "support/Refusal.h"
-#include "support/SettlementBook.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ using test::SettleNote;
 
 namespace {
 
-class SettlementTest : public test::SettlementBook {
+class SettlementTest : public test::ForexBook {
 protected:
     // The legs of one document: "leg account amount [currency amount]", in order.
     QString legs(const QString& docId) {
@@ -277,11 +277,9 @@ TEST_F(SettlementTest, ATranslatedItemWaitsForItsReversal) {
     const qint64 item = sellTo(kForeign, 10, QStringLiteral("10"), QStringLiteral("1.5"), QDate(2010, 5, 20));
     const SettleNote boston{.party = "1210", .partyName = "Boston Imports", .currency = "USD", .rate = "1.5"};
     ASSERT_EQ(offered(collection, boston.partyName).size(), 1);
-    skipBookChecks(); // a translation without its document
-    sql(QStringLiteral("INSERT INTO Forex_Unrealised_AR_T (creditorid, inv_no, Payable, allocated, Cur_Type, "
-                       "cur_rate, Clsg_Rate, Year_SI, Period_TI, Trans_Date) VALUES (1210, %1, 1070000, 0, "
-                       "'USD', 1.5, 1.6, 2010, 5, '2010-05-31')")
-            .arg(item));
+    ASSERT_NE(postRates({{2010, 5, "1.6"}}).toLongLong(), 0) << lastReason.toStdString();
+    ASSERT_NE(postForex(fxReceivables, {item}, 2010, 5, QStringLiteral("5")).toLongLong(), 0)
+        << lastReason.toStdString();
     EXPECT_EQ(offered(collection, boston.partyName), QStringList()) << "hidden until the reversal";
     refusedSettle(arAdjust, {{item, "10", 4100}}, boston, clsARAdjust::kFailureText,
                   QStringLiteral("Sales_T: invoice translated and not yet reversed"));
