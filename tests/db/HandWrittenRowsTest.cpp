@@ -26,8 +26,6 @@ struct Allowed {
 
 const Allowed kAllowed[] = {
     {"cash/SettlementTest.cpp", "Ledger_T", "check_invariants must find a settled item changed by hand"},
-    {"cash/SettlementTest.cpp", "Forex_Unrealised_AR_T",
-     "no landed document writes a translation yet, which a settlement must wait for"},
     {"db/CompanyBookTest.cpp", "Employees",
      "the book's own refusal of a raw master write outside the program"},
     {"db/CompanyBookTest.cpp", "Forex_Master_T", "column rules of the exchange rates, proved by raw writes"},
