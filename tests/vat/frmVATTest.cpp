@@ -97,17 +97,26 @@ TEST_F(frmVATTest, ThePrintedListingEndsWithTheNetVatInParenthesesWhenPayable) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    generate();
-    ReportPaginator::Options o;
-    o.paper = QPageSize::A4;
-    o.today = pinnedToday();
-    const ReportDocument doc =
-        ReportPaginator::paginate(rptVAT(), ReportLauncher::layoutRows(window->dataSource(), rptVAT()), o);
-    const QString file = dir.filePath(QStringLiteral("rptVAT.pdf"));
-    const QString text = test::pdfText(doc, file);
+    const auto printed = [&] {
+        generate();
+        ReportPaginator::Options o;
+        o.paper = QPageSize::A4;
+        o.today = pinnedToday();
+        const ReportDocument doc = ReportPaginator::paginate(
+            rptVAT(), ReportLauncher::layoutRows(window->dataSource(), rptVAT()), o);
+        const QString file = dir.filePath(QStringLiteral("rptVAT.pdf"));
+        EXPECT_EQ(test::printFaults(test::pdfText(doc, file, QStringLiteral("-bbox"))), QStringList());
+        return test::pdfText(doc, file);
+    };
+    const QString text = printed();
     for (const char* t :
          {"VAT TRANSACTION LISTING", "VAT Type :", "VAT Amount:", "(VAT Payable) / Refundable",
           "P = Purchases", "S = Sales", "A = Adjustment", "0.50", "(1.00)", "(0.50)"})
         EXPECT_TRUE(text.contains(QLatin1String(t))) << t << "\n" << text.toStdString();
-    EXPECT_EQ(test::printFaults(test::pdfText(doc, file, QStringLiteral("-bbox"))), QStringList());
+    // With the matched purchase: 0.50 adjusted, 2.00 bought and 1.00 sold leave 1.50 refundable.
+    window->checkBox(QStringLiteral("chkvatbox"))->setChecked(false);
+    const QString all = printed();
+    EXPECT_TRUE(all.contains(QLatin1String("2.00")) && all.contains(QLatin1String("1.50")) &&
+                !all.contains(QLatin1String("(0.50)")))
+        << all.toStdString();
 }
