@@ -3,7 +3,7 @@
 // run them, on 22 November 2010: the ageing by hand against the parties'
 // accounts, the paid and unpaid lists, a statement in the customer's
 // currency with its ageing in local currency, and the printed documents'
-// totals against what their postings wrote.
+// totals (a credit note's with its VAT) against what their postings wrote.
 #include "db/CompanyDatabase.h"
 #include "reports/ShapedRows.h"
 #include "reports/ar/DE_AR.h"
@@ -160,6 +160,25 @@ TEST_F(ArReportFigures, PrintedDocumentsCarryTheTotalsTheirPostingsWrote) {
     EXPECT_EQ(table(order, {"ShipName", "shipcountry", "do_no", "orderdate", "cur_type", "Total"}),
               QStringList{QStringLiteral("Acme Trading|Singapore|%1|2010-06-05|SGD|5").arg(shipped)});
     EXPECT_EQ(table(order->children(0), {"pdt_id_vc", "qty_nu"}), QStringList{"A100|5"});
+    // A credit note of one unit of the second invoice: its amount carries the VAT given back.
+    const QString credited = creditNote({{"A100", second, shipped, 1, QDate(2010, 10, 5)}});
+    ASSERT_NE(credited.toLongLong(), 0) << lastReason.toStdString();
+    ShapedRows::Ptr note = run(ar, DE_AR::cmCN_Grouping, {Variant(std::int32_t(credited.toInt()))});
+    ASSERT_EQ(note->rowCount(), 1);
+    EXPECT_EQ(
+        table(note, {"companyname", "address", "cur_type", "cn_no", "Total"}),
+        QStringList{QStringLiteral("Acme Trading|%1|SGD|%2|21.4")
+                        .arg(scalar("SELECT Address FROM Customers WHERE CustomerID = 1200"), credited)});
+    EXPECT_EQ(table(note->children(0), {"pdt_id_vc", "inv_no", "qty_cn", "unit_price", "amt"}),
+              QStringList{QStringLiteral("A100|%1|1|20|21.4").arg(second)});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT printf('%.2f', Amount_NU / 10000.0) FROM Ledger_T WHERE Post_Seq "
+                                    "= 'DOC' AND Post_No = ") +
+                     credited + QStringLiteral(" AND Leg = 'ITEM'")),
+              QStringLiteral("-21.40"));
+    EXPECT_TRUE(table(run(ar, DE_AR::cmSOA_Grouping, {Variant(std::int32_t(kCustomer))})->children(0),
+                      {"date_dt", "doc_type", "reference", "amt"})
+                    .contains(QStringLiteral("2010-10-05|CN|%1|-21.4").arg(second)))
+        << "the statement lists the credit note";
     for (const QString& other : {QStringLiteral("%1x").arg(shipped), QString::number(second), QString()})
         EXPECT_EQ(run(ar, DE_AR::cmDO_Grouping, {Variant(other)})->rowCount(), 0) << other.toStdString();
 }
