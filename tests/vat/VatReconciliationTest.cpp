@@ -62,3 +62,13 @@ TEST_F(VatReconciliationTest, ARecordAnotherPostingChangedAlreadyIsRefusedAndNot
     EXPECT_EQ(count(QStringLiteral("VAT_Return")), 1);
     EXPECT_EQ(vatRecords(), QStringLiteral("S/1200/2/-100/0/- P/2010/5001/200/1/4 A/1200/2/50/0/-"));
 }
+
+TEST_F(VatReconciliationTest, TwoEqualRecordsAreChangedOldestFirstOneLineEach) {
+    ASSERT_EQ(adjustVat({{kCustomer, 2, "0.5"}}), QStringLiteral("4"));
+    // The older adjustment listed on both lines: the second line takes the younger.
+    ASSERT_EQ(reconcile(QStringLiteral("0"), {2, 2}), QStringLiteral("5"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(VatID || '/' || postingid, ' ') FROM VAT_Return")),
+              QStringLiteral("3/5 4/5"));
+    EXPECT_EQ(vatRecords(),
+              QStringLiteral("S/1200/2/-100/0/- P/2010/5001/200/0/- A/1200/2/50/1/5 A/1200/2/50/1/5"));
+}
