@@ -5,6 +5,11 @@
 #include "cash/frmCashPymnt.h"
 #include "cash/frmCashSetup.h"
 #include "cash/frmCash_Rec.h"
+#include "forex/frmAP_Forex.h"
+#include "forex/frmFX.h"
+#include "forex/frmFX_AR.h"
+#include "forex/frmFX_Reversal.h"
+#include "forex/frmFX_Reversal_AR.h"
 #include "gl/frmCOASetup.h"
 #include "gl/frmGL.h"
 #include "gl/frmGLEntry.h"
@@ -54,6 +59,11 @@ std::map<QString, std::function<void()>> mainMenuTargets() {
         {QStringLiteral("cmdRE_Entry"), [&r] { r.show<frmREEntry>(); }},
         {QStringLiteral("cmdVAT"), [&r] { r.show<frmVATSetup>(); }},
         {QStringLiteral("Command3"), [&r] { r.show<frmVAT_Adjust>(); }},
+        {QStringLiteral("Command1"), [&r] { r.show<frmAP_Forex>(); }},
+        {QStringLiteral("cmdForex"), [&r] { r.show<frmFX>(); }},
+        {QStringLiteral("Command2"), [&r] { r.show<frmFX_Reversal>(); }},
+        {QStringLiteral("cmdAR_UnRG"), [&r] { r.show<frmFX_AR>(); }},
+        {QStringLiteral("cmdFX_AR"), [&r] { r.show<frmFX_Reversal_AR>(); }},
         {QStringLiteral("cmdAR_Adjust"), [&r] { r.show<frmAR_Adjust>(); }},
         {QStringLiteral("cmdAP_Adjust"), [&r] { r.show<frmAPAdjust>(); }},
         {QStringLiteral("cmdCall_Receipt"), [&r] { r.show<frmCash_Rec>(); }},

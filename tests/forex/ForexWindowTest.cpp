@@ -1,0 +1,135 @@
+// The translation and reversal windows, one frame with four declarations: a
+// period chosen from the list, items dragged in read-only with their
+// translation amounts, the year and period boxes checked, and the document
+// posted or refused; a reversal's list read at load and NEW.
+#include "forex/frmFX.h"
+#include "forex/frmFX_AR.h"
+#include "forex/frmFX_Reversal.h"
+#include "forex/frmFX_Reversal_AR.h"
+#include "support/ForexBook.h"
+#include "support/gui/EntryGestures.h"
+#include "support/gui/WindowTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace orv;
+
+namespace {
+
+template <class W> class ForexWindowTest : public test::WindowTest<test::ForexBook, W> {
+protected:
+    void SetUp() override {
+        test::WindowTest<test::ForexBook, W>::SetUp();
+        ASSERT_NE(this->postRates({{2010, 6, "1.30"}, {2011, 3, "1.30"}, {2011, 5, "1.30"}}).toLongLong(), 0);
+        // 1,070.00 USD each: the customer's at 1.25, the supplier's at 3.80.
+        item = this->sellTo(this->kForeign, 10, QStringLiteral("100"), QStringLiteral("1.25"));
+        this->buyFrom(this->kForeignSupplier, 8001, 10, QStringLiteral("100"), QStringLiteral("3.80"));
+    }
+    QString post() {
+        this->ui.clear();
+        this->window->cmdSend->click();
+        return this->ui.lastText();
+    }
+    void boxes(const QString& year, const QString& period) {
+        this->window->txtYear->setText(year);
+        this->window->txtMonth->setText(period);
+    }
+    qint64 item = 0;
+};
+
+using TranslationTest = ForexWindowTest<frmFX_AR>;
+using PayablesTranslationTest = ForexWindowTest<frmFX>;
+using ReversalTest = ForexWindowTest<frmFX_Reversal>;
+
+} // namespace
+
+TEST_F(TranslationTest, TheChecksRunInOrderThenThePeriodsItemsPostUnderTheBoxesYearAndPeriod) {
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("FOREX TRANSLATION"));
+    EXPECT_EQ(items(window->cboCompany).size(), 12);
+    EXPECT_FALSE(window->cmdNew->isVisible()) << "choosing a period starts a translation";
+    EXPECT_EQ((QStringList{window->txtYear->text(), window->txtMonth->text(), window->txtSubTotal->text()}),
+              (QStringList{"2010", "6", "$0.00"}));
+    EXPECT_EQ(post(), qtext(ForexWindow::kForexText["SpecifyEmployee"]));
+    window->cboEmployee->setCurrentIndex(0);
+    EXPECT_EQ(post(), qtext(ForexWindow::kForexText["NoLines"]));
+
+    // Period 3 lists the items of March's latest rate (2011); the boxes say May 2011.
+    choose(window->cboCompany, QStringLiteral("3"));
+    ASSERT_EQ(window->hfgProducts->rows(), 1);
+    test::dropPickRow(*window, 0);
+    EXPECT_EQ(test::lineCell(*window, 0, ForexLines::kAmountField), QStringLiteral("53.5"));
+    EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("$ 53.50")) << "1,070 x (1.30 - 1.25)";
+    ui.clear();
+    test::dropPickRow(*window, 0);
+    EXPECT_EQ(ui.beeps(), 1);
+    EXPECT_EQ(ui.texts(), QStringList(qtext(ForexWindow::kForexText["ItemsExist"])));
+    boxes(QStringLiteral("2O11"), QStringLiteral("5"));
+    EXPECT_EQ(post(), qtext(ForexWindow::kForexText["Year"]));
+    boxes(QStringLiteral("2011"), QStringLiteral("13"));
+    EXPECT_EQ(post(), qtext(ForexWindow::kForexText["Period"]));
+    boxes(QStringLiteral("2011"), QStringLiteral("5"));
+    const QString said = post();
+    EXPECT_EQ(said, qtext(ForexWindow::kForexText["Posted"]) + window->txtOrderID->text());
+    EXPECT_TRUE(test::isPosted(*window));
+    EXPECT_EQ(window->cboCompany->currentText(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Year_SI || '/' || Period_TI || ' ' || Trans_Date || ' ' || "
+                                    "COALESCE(vat_rate, 'none') FROM Forex_Unrealised_AR_T")),
+              QStringLiteral("2011/5 2011-05-31 none"));
+}
+
+TEST_F(TranslationTest, ARefusedTranslationKeepsItsLinesAndSaysWhy) {
+    open();
+    window->cboEmployee->setCurrentIndex(0);
+    choose(window->cboCompany, QStringLiteral("6"));
+    test::dropPickRow(*window, 0);
+    boxes(QStringLiteral("2011"), QStringLiteral("1"));
+    EXPECT_EQ(post(),
+              ForexLines::kFailureText +
+                  QStringLiteral("\nLine 1: the closing rate of invoice %1 is not the rate on record for "
+                                 "period 1 of 2011; type the year and period of the rate chosen in the "
+                                 "Year and Period boxes.")
+                      .arg(item));
+    EXPECT_EQ(count(QStringLiteral("Forex_Unrealised_AR_T")), 0);
+    EXPECT_EQ(window->lines().recordCount(), 1);
+    EXPECT_FALSE(test::isPosted(*window));
+}
+
+TEST_F(PayablesTranslationTest, ALossOnAPayableShowsItsSignAndTheRowsCarryThePlaceholderRate) {
+    open();
+    window->cboEmployee->setCurrentIndex(0);
+    choose(window->cboCompany, QStringLiteral("6"));
+    test::dropPickRow(*window, 0);
+    EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("-$ 2675.00"));
+    const QString said = post();
+    EXPECT_EQ(said, qtext(ForexWindow::kForexText["Posted"]) + window->txtOrderID->text());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT vat_rate || ' ' || (Amount / 10000) FROM Forex_Unrealised_T")),
+              QStringLiteral("0.99 -2675"));
+}
+
+TEST_F(ReversalTest, TheListIsReadAtLoadAndNewAndAReversalMustComeAfterItsTranslation) {
+    ASSERT_NE(postForex(fxPayables, {8001}, 2010, 6, QStringLiteral("6")).toLongLong(), 0)
+        << lastReason.toStdString();
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("FOREX REVERSAL"));
+    EXPECT_TRUE(window->cmdNew->isVisible());
+    ASSERT_EQ(window->hfgProducts->rows(), 1);
+    window->cboEmployee->setCurrentIndex(0);
+    test::dropPickRow(*window, 0);
+    EXPECT_EQ(post(),
+              ForexLines::kFailureText +
+                  QStringLiteral("\nLine 1: invoice 8001 was translated for period 6 of 2010; its reversal "
+                                 "must be for a later period."));
+    EXPECT_EQ(window->lines().recordCount(), 1);
+    boxes(QStringLiteral("2010"), QStringLiteral("7"));
+    const QString said = post();
+    EXPECT_EQ(said, qtext(ForexWindow::kForexText["Posted"]) + window->txtOrderID->text());
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT vat_rate || ' ' || Year_SI || '/' || Period_TI FROM Forex_Reversal_T")),
+        QStringLiteral("0.99 2010/7"));
+    window->cmdNew->click();
+    EXPECT_EQ(window->hfgProducts->rows(), 0) << "nothing left to reverse";
+    EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("$ 0.00"));
+}
