@@ -176,7 +176,10 @@ TEST_F(frmARTest, EachReportPrintsItsTitleAndItsFiguresWhole) {
     box("txtInvoice")->setText(QString::number(invoiceNo));
     box("txtDO")->setText(QString::number(invoiceNo - 1));
     box("txtCustomerid")->setText(QStringLiteral("1200"));
-    box("txtCN")->setText(QStringLiteral("1"));
+    // One unit of the invoice credited back: 10.00 and its VAT.
+    const QString credited = creditNote({{"A100", invoiceNo, invoiceNo - 1, 1}});
+    ASSERT_NE(credited.toLongLong(), 0) << lastReason.toStdString();
+    box("txtCN")->setText(credited);
     for (const char* button :
          {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7"})
         press(button);
@@ -187,15 +190,16 @@ TEST_F(frmARTest, EachReportPrintsItsTitleAndItsFiguresWhole) {
         QStringList texts;
     };
     const Expected reports[] = {
-        {rptAgeing2(), {"AR AGEING REPORT", "90dys-120dys:", "Acme Trading", "57.00"}},
+        {rptAgeing2(), {"AR AGEING REPORT", "90dys-120dys:", "Acme Trading", "46.30"}},
         {rptPaid(), {"PAID INVOICES REPORT", "Cheque No", "CHQ-1", "50.00"}},
-        {rptUnpaid(), {"UNPAID INVOICES REPORT", "Unpaid Amount:", "57.00"}},
-        {rptSOA(), {"STATEMENT OF ACCOUNT", "Local Currency", "Days Overdue", "107.00", "(50.00)", "57.00"}},
+        {rptUnpaid(), {"UNPAID INVOICES REPORT", "Unpaid Amount:", "46.30"}},
+        {rptSOA(),
+         {"STATEMENT OF ACCOUNT", "Local Currency", "Days Overdue", "107.00", "(50.00)", "(10.70)", "46.30"}},
         {rptInvoice(),
          {"O.R.V CORPORATION", "TAX INVOICE", "Total including VAT :", "100.00", "107.00", "20.Jun.10",
           "For O.R.V CORPORATION", "Interest at 1% per month"}},
         {rptDO(), {"DELIVERY ORDER", "Total Qty :", "A100", "For O.R.V CORPORATION"}},
-        {rptCN(), {"CREDIT NOTE"}},
+        {rptCN(), {"CREDIT NOTE", "U. Price", "credit A100", "10.00", "10.70", "For O.R.V CORPORATION"}},
     };
     for (const Expected& r : reports) {
         ReportPaginator::Options o;
