@@ -18,7 +18,7 @@ work=$ORV_BENCH_DIR
 mkdir -p "$work"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j4 --target bench_gl_reports bench_gl_journal bench_report_pdf bench_login bench_upgrade \
-    bench_stock bench_sales bench_purchases bench_vat bench_vat_listing bench_settle bench_ar_reports >/dev/null
+    bench_stock bench_sales bench_purchases bench_vat bench_vat_listing bench_settle bench_ar_reports bench_cash >/dev/null
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 bv() { python3 tools/benchvalue.py "$@"; }
 
@@ -91,6 +91,7 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     "$build/bin/bench_vat_listing" --benchmark_format=json 2>/dev/null >"$work/vat-listing-$size.json"
     "$build/bin/bench_settle" --benchmark_format=json 2>/dev/null >"$work/settle-$size.json"
     "$build/bin/bench_ar_reports" --benchmark_format=json 2>/dev/null >"$work/ar-$size.json"
+    "$build/bin/bench_cash" --benchmark_format=json 2>/dev/null >"$work/cash-$size.json"
 
     # The book as a ledger-cli journal: one transaction per document, one
     # posting per leg, account "<type>:<code> <name>", two decimals.
@@ -168,6 +169,10 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     printf '%-44s %s ms\n' "AR ageing of 100,000 open invoices" "$(bv "$a" BM_ArAgeing)"
     printf '%-44s %s ms\n' "statement of a customer, about 1,000 items" "$(bv "$a" BM_StatementOfAccount)"
     printf '%-44s %s ms\n' "AR ageing of 10,000 lines to PDF" "$(bv "$a" BM_ArAgeingToPdf)"
+    c="$work/cash-$size.json"
+    printf '%-44s %s ms\n' "cash-flow forecast, 100,000 open items" "$(bv "$c" BM_CashFlowForecast)"
+    printf '%-44s %s ms\n' "actual cash movement of a year" "$(bv "$c" BM_ActualCashFlowOfAYear)"
+    printf '%-44s %s ms\n' "cash-flow forecast to PDF" "$(bv "$c" BM_ForecastToPdf)"
     grep -h '^"BM_LoginGeneratedBook' "$work/login-$size.csv" | cut -d, -f3 \
         | awk '{ printf "%-44s %11.1f ms\n", "login window on screen (mean of 10)", $1 }'
     printf '%-44s %11s ms (progress silent at most %s ms)\n' "upgrade of a book without kept balances" \

@@ -136,6 +136,12 @@ def main():
                                     ("AR ageing of 10,000 lines to PDF", "BM_ArAgeingToPdf", 1000)):
             value = figure(ar, bench)
             line(f"{book}: {label}", ms(value), below(value, limit), f"< {limit} ms")
+        cash = os.path.join(work, f"cash-{size}.json")
+        for label, bench, target in (("cash-flow forecast, 100,000 open items", "BM_CashFlowForecast", 50),
+                                     ("actual cash movement of a year", "BM_ActualCashFlowOfAYear", 50),
+                                     ("cash-flow forecast to PDF", "BM_ForecastToPdf", 1000)):
+            value = figure(cash, bench)
+            line(f"{book}: {label}", ms(value), below(value, target), f"< {target} ms")
         reports = os.path.join(work, f"reports-{size}.csv")
         for label, bench in (("trial balance", "BM_TrialBalance"), ("balance sheet", "BM_YearReport/BalanceSheet"),
                              ("profit and loss", "BM_YearReport/ProfitAndLoss")):

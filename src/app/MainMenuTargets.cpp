@@ -2,7 +2,9 @@
 #include "Websitefrm.h"
 #include "ar/frmAR.h"
 #include "ar/frmARSetup.h"
+#include "cash/frmCash.h"
 #include "cash/frmCashPymnt.h"
+#include "cash/frmCashPymnt_Adj.h"
 #include "cash/frmCashSetup.h"
 #include "cash/frmCash_Rec.h"
 #include "forex/frmAP_Forex.h"
@@ -68,6 +70,8 @@ std::map<QString, std::function<void()>> mainMenuTargets() {
         {QStringLiteral("cmdAP_Adjust"), [&r] { r.show<frmAPAdjust>(); }},
         {QStringLiteral("cmdCall_Receipt"), [&r] { r.show<frmCash_Rec>(); }},
         {QStringLiteral("cmdCall_Pymnt"), [&r] { r.show<frmCashPymnt>(); }},
+        {QStringLiteral("cmdCash_Adj"), [&r] { r.show<frmCashPymnt_Adj>(); }},
+        {QStringLiteral("cmdCallBank_Report"), [&r] { r.show<frmCash>(); }},
         {QStringLiteral("Command5"), [&r] { r.show<frmVAT_Recon>(); }},
         {QStringLiteral("Command4"), [&r] { r.show<frmVAT>(); }},
     };

@@ -6,6 +6,8 @@
 #include "app/Websitefrm.h"
 #include "app/frmLogin.h"
 #include "ar/frmARSetup.h"
+#include "cash/frmCash.h"
+#include "cash/frmCashPymnt_Adj.h"
 #include "cash/frmCashSetup.h"
 #include "gl/frmCOASetup.h"
 #include "gl/frmGL.h"
@@ -129,6 +131,8 @@ TEST_F(CaptionsTest, EveryWindowShowsEveryCaptionOfItsTextTable) {
     expectShown<frmSale_Entry>({texts<frmSale_Entry>()});
     expectShown<frmGL>({texts<frmGL>()});
     expectShown<frmStockReport>({texts<frmStockReport>()});
+    expectShown<frmCashPymnt_Adj>({texts<frmCashPymnt_Adj>()});
+    expectShown<frmCash>({texts<frmCash>()});
     expectShown<Websitefrm>({texts<Websitefrm>()});
     expectShown<Orvan>({texts<Orvan>()});
     expectShown<frmLogin>({texts<frmLogin>()});

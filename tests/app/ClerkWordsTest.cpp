@@ -2,6 +2,7 @@
 // the box, or the line and column, by its caption and says what to type: no
 // field name, type name or range of the books reaches the clerk.
 #include "ar/frmARSetup.h"
+#include "cash/frmCash.h"
 #include "cash/frmCashSetup.h"
 #include "gl/frmCOASetup.h"
 #include "gl/frmGL.h"
@@ -151,5 +152,6 @@ TEST_F(ClerkWordsTest, EveryBadCellOfTheEntryWindowsNamesItsLineAndColumn) {
 TEST_F(ClerkWordsTest, AYearThatIsNoYearIsRefusedByTheBoxsCaption) {
     feedReportWindow<frmGL>({"Command1", "Command3", "Command4"});
     feedReportWindow<frmStockReport>({"cmdStock_Mvmt", "cmdStock_Age", "cmdStock_Balance"});
+    feedReportWindow<frmCash>({"Command2", "Command1"});
     EXPECT_GE(shown, 4) << "every button that reads the year refuses it";
 }

@@ -2,7 +2,9 @@
 // bank windows; what is created there is listed by name when they reopen.
 // The settlement buttons open their windows.
 #include "app/Orvan.h"
+#include "cash/frmCash.h"
 #include "cash/frmCashPymnt.h"
+#include "cash/frmCashPymnt_Adj.h"
 #include "cash/frmCashSetup.h"
 #include "cash/frmCash_Rec.h"
 #include "purchases/frmAPAdjust.h"
@@ -93,4 +95,16 @@ TEST_F(SupplierBankMenuTest, TheSettlementButtonsOpenTheirWindows) {
     // No bank yet: the cash windows say so as they load.
     EXPECT_TRUE(ui.texts().contains(frmCash_Rec::kText.textOf(QStringLiteral("NoBank"))));
     EXPECT_TRUE(ui.texts().contains(frmCashPymnt::kText.textOf(QStringLiteral("NoBank"))));
+}
+
+// Adjustment and Report of Bank open the bank adjustment, which lists the
+// banks, and the cash-flow report window.
+TEST_F(SupplierBankMenuTest, AdjustmentAndReportOpenTheBankAdjustmentAndTheCashFlowReports) {
+    addBank(1020, QStringLiteral("OCBC"));
+    menu->button(QStringLiteral("cmdCash_Adj"))->click();
+    frmCashPymnt_Adj* adjustment = WindowRegistry::shared().find<frmCashPymnt_Adj>();
+    ASSERT_NE(adjustment, nullptr);
+    EXPECT_EQ(names(adjustment->bank.cboBank), QStringList{"OCBC"});
+    menu->button(QStringLiteral("cmdCallBank_Report"))->click();
+    EXPECT_NE(WindowRegistry::shared().find<frmCash>(), nullptr);
 }

@@ -30,21 +30,11 @@ void AllocationWindow::useLook(Look look) {
          {QStringLiteral("Pymnt_Rate"), QStringLiteral("txtPymntRate")}}));
     if (m_look.bank) {
         // Choosing a bank starts the document afresh, as choosing the party does.
-        bank =
-            useKeyHeader(new KeyHeader(this,
-                                       {QStringLiteral("cboBank"),
-                                        QStringLiteral("Bank_T"),
-                                        QStringLiteral("Bank_name"),
-                                        {{QStringLiteral("txtBank_Add_VC"), QStringLiteral("Bank_Add_VC")}},
-                                        {{QStringLiteral("Bank_Code_VC"), KeyHeader::kKey}},
-                                        text("NoBank")},
-                                       tableReads(QStringLiteral("Bank_T"),
-                                                  [this](const QString& name) { return bankRecord(name); })),
-                         true);
-        cboBank = bank->list();
-        txtBank_Add_VC = bank->box(QStringLiteral("txtBank_Add_VC"));
-        txtCheque = makeControl<QLineEdit>(this, QStringLiteral("txtCheque"));
-        txtCheque->setMaxLength(kChequeLength);
+        m_bank = useBankHeader([this](const QString& name) { return bankRecord(name); }, text("NoBank"));
+        bank = m_bank.bank;
+        cboBank = m_bank.cboBank;
+        txtBank_Add_VC = m_bank.txtBank_Add_VC;
+        txtCheque = m_bank.txtCheque;
     }
 
     AllocationLines lines;
@@ -105,13 +95,8 @@ AllocationWindow::PickFeed AllocationWindow::pickFeed() {
 }
 
 CheckList AllocationWindow::postChecks() {
-    CheckList bankChecks;
-    if (bank) {
-        bankChecks = bank->checks(text("SpecifyBank"));
-        // A number of blanks is no number.
-        bankChecks.push_back(Check::when([this] { return txtCheque->text().trimmed().isEmpty(); },
-                                         text("SpecifyCheque"), txtCheque));
-    }
+    const CheckList bankChecks =
+        bank ? m_bank.checks(text("SpecifyBank"), text("SpecifyCheque")) : CheckList{};
     const QString invoice = QStringLiteral("inv_no");
     return inOrder({
         party->checks(text("PartyInvalid")),
@@ -130,7 +115,7 @@ CheckList AllocationWindow::postChecks() {
 std::vector<AllocationWindow::HeaderBox> AllocationWindow::headerBoxes() const {
     std::vector<HeaderBox> boxes{{QStringLiteral("Date"), dtpOrder}};
     if (txtCheque)
-        boxes.push_back({QStringLiteral("Chq_No_VC"), txtCheque});
+        boxes.push_back(m_bank.chequeBox());
     return boxes;
 }
 

@@ -20,8 +20,6 @@ public:
         {"InvoiceExists", "Invoice already exists!"},
         {"BeforeInvoice", "Line %1: invoice %2 is dated %4, after this document's date."},
     });
-    // The cheque number as the books keep it: at most 10 characters.
-    static constexpr int kChequeLength = 10;
     // The open invoices are read this many at a time, as the clerk scrolls.
     static constexpr int kItemsPerPage = 200;
 
@@ -73,6 +71,7 @@ protected:
 
 private:
     Look m_look;
+    BankHeader m_bank;
 };
 
 // A settlement window over its data class: the reads of its party, bank and

@@ -38,6 +38,33 @@ KeyHeader* EntryWindow::useNameList(const QString& list, const QString& table, c
         tableReads(table)));
 }
 
+EntryWindow::BankHeader EntryWindow::useBankHeader(std::function<Recordset(const QString&)> details,
+                                                   const QString& emptyMessage) {
+    BankHeader h;
+    h.bank = useKeyHeader(new KeyHeader(this,
+                                        {QStringLiteral("cboBank"),
+                                         QStringLiteral("Bank_T"),
+                                         QStringLiteral("Bank_name"),
+                                         {{QStringLiteral("txtBank_Add_VC"), QStringLiteral("Bank_Add_VC")}},
+                                         {{QStringLiteral("Bank_Code_VC"), KeyHeader::kKey}},
+                                         emptyMessage},
+                                        tableReads(QStringLiteral("Bank_T"), std::move(details))),
+                          true);
+    h.cboBank = h.bank->list();
+    h.txtBank_Add_VC = h.bank->box(QStringLiteral("txtBank_Add_VC"));
+    h.txtCheque = makeControl<QLineEdit>(this, QStringLiteral("txtCheque"));
+    h.txtCheque->setMaxLength(BankHeader::kChequeLength);
+    return h;
+}
+
+CheckList EntryWindow::BankHeader::checks(const QString& bankMessage, const QString& chequeMessage) const {
+    CheckList list = bank->checks(bankMessage);
+    QLineEdit* cheque = txtCheque;
+    list.push_back(
+        Check::when([cheque] { return cheque->text().trimmed().isEmpty(); }, chequeMessage, cheque));
+    return list;
+}
+
 KeyReads EntryWindow::tableReads(const QString& table, std::function<Recordset(const QString&)> details) {
     KeyReads reads;
     reads.list = [this, table] { return readTable(table); };

@@ -363,6 +363,24 @@ protected:
     void layOut(const TextTable<N>& texts, std::initializer_list<Band> bands, QSize size) {
         layOut({std::span<const PinnedText>(texts.entries)}, bands, size);
     }
+    // The bank of a cash document: its list (cboBank) with the bank's address
+    // (txtBank_Add_VC); choosing a bank starts a new document and the post
+    // copies its key into Bank_Code_VC. Beside it the cheque number
+    // (txtCheque), no longer at typing than the books keep it, which the post
+    // copies into Chq_No_VC. An empty bank table shows emptyMessage at load
+    // (none: no message).
+    struct BankHeader {
+        KeyHeader* bank = nullptr;
+        QComboBox* cboBank = nullptr;
+        QLineEdit* txtBank_Add_VC = nullptr;
+        QLineEdit* txtCheque = nullptr;
+        static constexpr int kChequeLength = 10;
+        // No bank, or a name that is no bank's (bankMessage); a cheque number
+        // of blanks only, which is no number (chequeMessage).
+        CheckList checks(const QString& bankMessage, const QString& chequeMessage) const;
+        HeaderBox chequeBox() const { return {QStringLiteral("Chq_No_VC"), txtCheque}; }
+    };
+    BankHeader useBankHeader(std::function<Recordset(const QString&)> details, const QString& emptyMessage);
     // The reads of a key header over a table through the data class: its
     // rows, Get_ID and, where given, the record of a name.
     KeyReads tableReads(const QString& table, std::function<Recordset(const QString&)> details = {});

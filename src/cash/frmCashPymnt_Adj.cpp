@@ -1,0 +1,48 @@
+#include "frmCashPymnt_Adj.h"
+
+#include <QLabel>
+
+namespace orv {
+
+frmCashPymnt_Adj::frmCashPymnt_Adj(QWidget* parent)
+    : DataEntryWindow(parent),
+      bank(useBankHeader([this](const QString& name) { return m_data->Get_Bank_Details(name); }, QString())) {
+    useChartLines({.type = QStringLiteral("Acct_Type"),
+                   .description = QStringLiteral("Descrip_VC"),
+                   .price = QStringLiteral("Amount_NU")});
+    offerChart(AtLoad);
+    layOut(kText,
+           {{"fraBank: cboBank / txtBank_Add_VC / txtCheque", "cboEmployee / dtpOrder"},
+            {"Label1 Image1"},
+            {"hfgProducts"},
+            {"Label2 | lblsign"},
+            {"dgrOrderDetails"},
+            {"cmdNew cmdSend | >txtSubTotal"},
+            {"| txtOrderID"}},
+           {760, 640});
+    lblsign = findChild<QLabel*>(QStringLiteral("lblsign"));
+    lblsign->hide();
+}
+
+CheckList frmCashPymnt_Adj::postChecks() {
+    const ChartLines& lines = chartLines();
+    return inOrder({employeeChecks(),
+                    bank.checks(qtext(kText["SpecifyBank"]), qtext(kText["SpecifyCheque"])),
+                    {eachLine({lines.noDescription(qtext(kText["SpecifyDescription"]))}),
+                     noLinesCheck(qtext(kText["NoLines"])),
+                     // An amount cleared from its cell is no amount; the books keep whole cents and a
+                     // fraction is refused, never rounded away.
+                     eachLine({lines.noPrice(qtext(kText["SpecifyAmount"])),
+                               Check::onLine(
+                                   [](const RowView& line) {
+                                       return !line.currency(QStringLiteral("Amount_NU")).isWholeCents();
+                                   },
+                                   qtext(kText["WholeCents"]))})}});
+}
+
+void frmCashPymnt_Adj::startDocument(KeyHeader* chosen) {
+    lblsign->show();
+    DataEntryWindow::startDocument(chosen);
+}
+
+} // namespace orv

@@ -1,0 +1,16 @@
+#include "DE_Cash.h"
+
+#include "data/Connection.h"
+
+namespace orv::reports {
+
+DE_Cash::DE_Cash()
+    : ReportDataSource(QStringLiteral("DE_Cash"), QStringLiteral("cnCash"), kReportConnection) {
+    addCommand(ReportCommand(cmCF_forecast, QStringLiteral("select_cashflow_forecast2"),
+                             QStringLiteral("@RETURN_VALUE"), {}));
+    addCommand(ReportCommand(cmCF_Actual, QStringLiteral("select_actual_cash_flow2"),
+                             QStringLiteral("@RETURN_VALUE"),
+                             {{QStringLiteral("@year"), ParameterType::SmallInt, 0}}));
+}
+
+} // namespace orv::reports
