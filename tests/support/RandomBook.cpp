@@ -70,6 +70,7 @@ const std::vector<RandomBook::Kind>& RandomBook::kindTable() {
         {QStringLiteral("AP adjustment"), 3, &RandomBook::apAdjustment},
         {QStringLiteral("collection"), 4, &RandomBook::collection},
         {QStringLiteral("payment"), 4, &RandomBook::payment},
+        {QStringLiteral("bank adjustment"), 3, &RandomBook::bankAdjustment},
         {QStringLiteral("sales credit note"), 3, &RandomBook::salesCredit},
         {QStringLiteral("purchase credit note"), 3, &RandomBook::purchaseCredit},
         {QStringLiteral("item request"), 3, &RandomBook::itemRequest},
@@ -257,6 +258,22 @@ QString RandomBook::checkShadow() {
                            "ORDER BY 1"));
         banks != expected)
         return QStringLiteral("bank balances:\n%1expected:\n%2").arg(banks, expected);
+    // The actual cash movement of each year is every posting on a bank in that year.
+    Recordset years = db::CompanyDatabase::execute(
+        QStringLiteral("SELECT l.Year_SI, SUM(l.Amount_NU) FROM Ledger_T l JOIN Bank_T b ON b.Bank_Code_VC = "
+                       "l.GL_ID GROUP BY l.Year_SI ORDER BY 1"));
+    for (years.moveFirst(); !years.eof(); years.moveNext()) {
+        Recordset moved = db::CompanyDatabase::execute(QStringLiteral("EXEC select_actual_cash_flow2 ?"),
+                                                       {Variant(std::int32_t(years.value(0).toInt64()))});
+        qint64 total = 0;
+        for (moved.moveFirst(); !moved.eof(); moved.moveNext())
+            total += moved.value(moved.fieldCount() - 1).toCurrency().raw();
+        if (total != years.value(1).toInt64())
+            return QStringLiteral("actual cash movement of %1: %2, bank postings %3")
+                .arg(years.value(0).toString())
+                .arg(total)
+                .arg(years.value(1).toInt64());
+    }
     expected.clear();
     for (const auto& [kind, n] : m_documents)
         expected += QStringLiteral("%1 | %2\n").arg(kind).arg(n);
@@ -307,8 +324,9 @@ int RandomBook::linesOf(const QString& seq, qint64 number) {
                               "(SELECT count(*) FROM Temp_VAT_Control WHERE Post_No = ?) + "
                               "(SELECT count(*) FROM VAT_Return WHERE postingid = ?) + "
                               "(SELECT count(*) FROM Sales_T WHERE doc_type IN ('AR', 'RC') AND do_no = ?) + "
-                              "(SELECT count(*) FROM Sales_T WHERE doc_type = 'CN' AND sm_posting_id = ?)"),
-               {n, n, n, n, n, n, n, n})
+                              "(SELECT count(*) FROM Sales_T WHERE doc_type = 'CN' AND sm_posting_id = ?) + "
+                              "(SELECT count(*) FROM Cash_Adj_T WHERE Doc_No_VC = ?)"),
+               {n, n, n, n, n, n, n, n, n})
         .toInt();
 }
 

@@ -116,6 +116,7 @@ private:
     Attempt stockCount(bool invalid);
     Attempt vatAdjustment(bool invalid);
     Attempt vatReconciliation(bool invalid);
+    Attempt bankAdjustment(bool invalid);
     // The four documents that take amounts off open invoices, one step each.
     enum class Settles { ArAdjustment, ApAdjustment, Collection, Payment };
     Attempt settlement(Settles which, bool invalid);

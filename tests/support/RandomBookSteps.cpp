@@ -4,6 +4,7 @@
 #include "RandomBook.h"
 
 #include "cash/clsCashPymnt.h"
+#include "cash/clsCashPymnt_Adj.h"
 #include "cash/clsCashRec.h"
 #include "gl/clsGLEntry.h"
 #include "gl/clsREEntry.h"
@@ -746,6 +747,53 @@ RandomBook::Attempt RandomBook::vatReconciliation(bool invalid) {
     a.failureText = clsVAT_Recon::kFailureText;
     a.write = [data, header, rows] { return data->Send_Order(header, rows); };
     a.apply = [this](qint64) { ++m_documents[QStringLiteral("VATR")]; };
+    return a;
+}
+
+// A bank adjustment of the main bank: one to three lines on free accounts,
+// each a signed amount. Made invalid, a line names the bank itself, or the
+// cheque is one a cash document took.
+RandomBook::Attempt RandomBook::bankAdjustment(bool invalid) {
+    auto data = std::make_shared<clsCashPymnt_Adj>();
+    Attempt a;
+    a.failureText = clsCashPymnt_Adj::kFailureText;
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    m_date = nextDate();
+    header.setValue(QStringLiteral("Date"), Variant(m_date));
+    assignText(header, QStringLiteral("Bank_Code_VC"), QStringLiteral("1000"));
+    QString cheque = QStringLiteral("B%1-%2").arg(m_tag).arg(++m_made);
+    const int taken = firstValue(QStringLiteral("SELECT count(*) FROM Cash_T")).toInt();
+    if (invalid && taken > 0 && chance(2)) {
+        cheque = firstValue(QStringLiteral("SELECT Chq_No_VC FROM Cash_T ORDER BY Row_ID LIMIT 1 OFFSET ?"),
+                            {Variant(std::int64_t{pick(taken)})});
+        a.expected = QStringLiteral("Cash_T: cheque number used before");
+    }
+    assignText(header, QStringLiteral("Chq_No_VC"), cheque);
+    Recordset rows = data->newLines();
+    const int lines = 1 + pick(3);
+    qint64 debited = 0; // raw
+    for (int i = 0; i < lines; ++i) {
+        int account = kFree[pick(12)];
+        if (invalid && a.expected.isEmpty() && i == lines - 1) {
+            account = 1000;
+            a.expected = QStringLiteral("Cash_Adj_T: the document's own bank");
+        }
+        const qint64 amount = (chance(2) ? 1 : -1) * (1 + pick(100000)); // cents
+        rows.addNew();
+        assignText(rows, QStringLiteral("GL_ID"), QString::number(account));
+        assignText(rows, QStringLiteral("Descrip_VC"), QStringLiteral("bank adjustment"));
+        assignText(rows, QStringLiteral("Amount_NU"), cents(amount));
+        debited += amount * 100;
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = lines;
+    a.writer = data.get();
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this, debited](qint64) {
+        m_banks[1000] -= debited;
+        ++m_documents[QStringLiteral("BNK")];
+    };
     return a;
 }
 
