@@ -18,7 +18,7 @@ work=$ORV_BENCH_DIR
 mkdir -p "$work"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j4 --target bench_gl_reports bench_gl_journal bench_report_pdf bench_login bench_upgrade \
-    bench_stock bench_sales bench_purchases bench_vat bench_vat_listing bench_settle bench_ar_reports bench_cash >/dev/null
+    bench_stock bench_sales bench_purchases bench_vat bench_vat_listing bench_settle bench_forex bench_ar_reports bench_cash >/dev/null
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 bv() { python3 tools/benchvalue.py "$@"; }
 
@@ -90,6 +90,7 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     "$build/bin/bench_vat" --benchmark_format=json 2>/dev/null >"$work/vat-$size.json"
     "$build/bin/bench_vat_listing" --benchmark_format=json 2>/dev/null >"$work/vat-listing-$size.json"
     "$build/bin/bench_settle" --benchmark_format=json 2>/dev/null >"$work/settle-$size.json"
+    "$build/bin/bench_forex" --benchmark_format=json 2>/dev/null >"$work/forex-$size.json"
     "$build/bin/bench_ar_reports" --benchmark_format=json 2>/dev/null >"$work/ar-$size.json"
     "$build/bin/bench_cash" --benchmark_format=json 2>/dev/null >"$work/cash-$size.json"
 
@@ -165,6 +166,11 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     printf '%-44s %s / %s ms\n' "collection of 20 invoices p50 / p99" \
         "$(bv "$c" BM_PostTwentyItemCollection p50_ms)" "$(bv "$c" BM_PostTwentyItemCollection p99_ms)"
     printf '%-44s %s ms\n' "open invoices of a customer, 10,000 (mean of 50)" "$(bv "$c" BM_OpenItemsOfACustomer)"
+    f="$work/forex-$size.json"
+    printf '%-44s %s ms (target 1000)\n' "translation of 10,000 items (list, lines, post)" \
+        "$(bv "$f" BM_TranslateTenThousandItems)"
+    printf '%-44s %s ms (target 1000)\n' "reversal of 10,000 items (list, lines, post)" \
+        "$(bv "$f" BM_ReverseTenThousandItems)"
     a="$work/ar-$size.json"
     printf '%-44s %s ms\n' "AR ageing of 100,000 open invoices" "$(bv "$a" BM_ArAgeing)"
     printf '%-44s %s ms\n' "statement of a customer, about 1,000 items" "$(bv "$a" BM_StatementOfAccount)"
