@@ -78,6 +78,11 @@ TEST_F(frmAP_ForexTest, ARefusedRateKeepsTheLinesAndSaysWhy) {
     window->cboEmployee->setCurrentIndex(0);
     choose(window->cboCompany, QStringLiteral("JAPAN"));
     rateLine(QStringLiteral("2011"), QStringLiteral("1"), QStringLiteral("0"));
+    ui.clear();
+    test::editLineCell(*window, 0, QStringLiteral("Year_TI"), QStringLiteral("20x1"));
+    EXPECT_EQ(ui.texts().size(), 1) << "a year that is no number is refused with a message";
+    EXPECT_EQ(test::lineCell(*window, 0, QStringLiteral("Year_TI")), QStringLiteral("2011"))
+        << "and lost nothing";
     EXPECT_EQ(post(), clsAP_Forex::kFailureText + QStringLiteral("\nLine 1: enter a closing rate above 0."));
     EXPECT_EQ(count(QStringLiteral("Forex_Master_Org_T")), 0);
     EXPECT_EQ(window->lines().recordCount(), 1);
