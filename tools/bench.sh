@@ -147,6 +147,8 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
         printf '%-44s %s / %s ms\n' "20-line $(echo $doc | tr A-Z a-z) p50 / p99" "$(bv "$s" BM_PostTwentyLine$doc p50_ms)" \
             "$(bv "$s" BM_PostTwentyLine$doc p99_ms)"
     done
+    printf '%-44s %s / %s ms\n' "20-line sales journal entry p50 / p99" \
+        "$(bv "$s" BM_PostTwentyLineSalesJournalEntry p50_ms)" "$(bv "$s" BM_PostTwentyLineSalesJournalEntry p99_ms)"
     printf '%-44s %s ms\n' "billable lines of a customer, 1,000 (mean of 50)" "$(bv "$s" BM_CustomerOrderList)"
     printf '%-44s %s ms\n' "balance of a customer, 10,000 items (mean of 50)" "$(bv "$s" BM_CustomerBalance)"
     p="$work/purchases-$size.json"

@@ -111,6 +111,11 @@ def main():
         f50, f99, ftop = (figure(journal, "BM_DiskFloor", f) for f in ("p50_ms", "p99_ms", "max_ms"))
         line("  beside the disk's floor, one-row commits p50/p99/max",
              "-" if f50 is None else f"{f50:.2f} / {f99:.2f} / {ftop:.1f} ms", None, "")
+        sales = os.path.join(work, f"sales-{size}.json")
+        p50, p99 = (figure(sales, "BM_PostTwentyLineSalesJournalEntry", f) for f in ("p50_ms", "p99_ms"))
+        line(f"{book}: 20-line sales journal entry p50/p99",
+             "-" if p50 is None else f"{p50:.2f} / {p99:.2f} ms",
+             None if p50 is None else p50 < 2 and p99 < 5, "< 2 / 5 ms")
         vat = os.path.join(work, f"vat-{size}.json")
         p50, p99 = (figure(vat, "BM_PostTwentyLineVatAdjustment", f) for f in ("p50_ms", "p99_ms"))
         line(f"{book}: 20-line VAT adjustment p50/p99",

@@ -25,10 +25,12 @@
 #include "purchases/frmGRN.h"
 #include "purchases/frmPurCN.h"
 #include "purchases/frmPurInv.h"
+#include "purchases/frmPurInvAdj.h"
 #include "sales/frmAR_Adjust.h"
 #include "sales/frmDO_Entry.h"
 #include "sales/frmSale_CN.h"
 #include "sales/frmSale_Entry.h"
+#include "sales/frmSale_Entry_Adj.h"
 #include "ui/WindowRegistry.h"
 #include "vat/frmVAT.h"
 #include "vat/frmVATSetup.h"
@@ -54,6 +56,8 @@ std::map<QString, std::function<void()>> mainMenuTargets() {
         {QStringLiteral("cmdCall_GRN"), [&r] { r.showModal<frmGRN>(); }},
         {QStringLiteral("cmdCallPur_Inv"), [&r] { r.show<frmPurInv>(); }},
         {QStringLiteral("cmdPur_CN"), [&r] { r.show<frmPurCN>(); }},
+        {QStringLiteral("cmdSales_Adj"), [&r] { r.show<frmSale_Entry_Adj>(); }},
+        {QStringLiteral("cmdPurInv_Adj"), [&r] { r.show<frmPurInvAdj>(); }},
         {QStringLiteral("cmdCallGL_Setup"), [&r] { r.show<frmCOASetup>(); }},
         {QStringLiteral("cmdCallGL_Entry"), [&r] { r.show<frmGLEntry>(); }},
         {QStringLiteral("cmdGL_Report"), [&r] { r.show<frmGL>(); }},

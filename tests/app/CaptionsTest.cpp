@@ -19,8 +19,10 @@
 #include "purchases/frmAPSetup.h"
 #include "purchases/frmGRN.h"
 #include "purchases/frmPurInv.h"
+#include "purchases/frmPurInvAdj.h"
 #include "sales/frmDO_Entry.h"
 #include "sales/frmSale_Entry.h"
+#include "sales/frmSale_Entry_Adj.h"
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
@@ -127,6 +129,8 @@ TEST_F(CaptionsTest, EveryWindowShowsEveryCaptionOfItsTextTable) {
     expectShown<frmVAT_Adjust>({texts<frmVAT_Adjust>()});
     expectShown<frmVAT_Recon>({texts<frmVAT_Recon>()});
     expectShown<frmVAT>({texts<frmVAT>()});
+    expectShown<frmSale_Entry_Adj>({texts<frmSale_Entry_Adj>(), PartyJournalWindow::kJournalText.entries});
+    expectShown<frmPurInvAdj>({texts<frmPurInvAdj>(), PartyJournalWindow::kJournalText.entries});
     expectShown<frmDO_Entry>({texts<frmDO_Entry>()});
     expectShown<frmSale_Entry>({texts<frmSale_Entry>()});
     expectShown<frmGL>({texts<frmGL>()});

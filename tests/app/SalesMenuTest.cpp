@@ -1,11 +1,14 @@
 // "DO", "INV" and "CN" of Accounts Receivable open the delivery order, the
-// sales invoice and the sales credit note, and "CN" of Accounts Payable the
-// purchase credit note, each the one modeless window of its kind.
+// sales invoice and the sales credit note, "CN" of Accounts Payable the
+// purchase credit note and "JE" of each ledger its journal entry, each the one
+// modeless window of its kind.
 #include "app/Orvan.h"
 #include "purchases/frmPurCN.h"
+#include "purchases/frmPurInvAdj.h"
 #include "sales/frmDO_Entry.h"
 #include "sales/frmSale_CN.h"
 #include "sales/frmSale_Entry.h"
+#include "sales/frmSale_Entry_Adj.h"
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
@@ -43,4 +46,9 @@ TEST_F(SalesMenuTest, DoInvAndTheCreditNotesOpenTheirWindowsModeless) {
     expectOpens<frmSale_Entry>("cmdCallSales_Entry", "INV");
     expectOpens<frmSale_CN>("cmdCallSales_CN", "CN");
     expectOpens<frmPurCN>("cmdPur_CN", "CN");
+}
+
+TEST_F(SalesMenuTest, JeOfEachLedgerOpensItsJournalEntryModeless) {
+    expectOpens<frmSale_Entry_Adj>("cmdSales_Adj", "JE");
+    expectOpens<frmPurInvAdj>("cmdPurInv_Adj", "JE");
 }

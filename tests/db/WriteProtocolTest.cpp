@@ -171,6 +171,9 @@ TEST_F(WriteProtocolTest, ALineBelongsToTheDocumentOfItsWrite) {
          "Cash_Adj_T: bank or cheque differs from the document's bank line"},
         {false, "INSERT INTO VAT_Return (postingid, vat_status) VALUES (999, 1)",
          "VAT_Return: line without its document"},
+        {false, "INSERT INTO Sales_Adj_T (DocID) VALUES (999)", "Sales_Adj_T: line without its document"},
+        {true, "INSERT INTO Purchases_Adj_T (DocID, customerid) VALUES (" + ours + ", 2010)",
+         "Purchases_Adj_T: line differs from its document"},
         {true, "INSERT INTO Touched_Doc_T VALUES ('DOC', " + ours + ", 'JNL'), ('DOC', " + ours + ", 'GRN')",
          "document mixes line kinds"},
     };

@@ -159,6 +159,8 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
         {"payment", "Purchases_T:1"},
         {"sales credit note", "Sales_T:1"},
         {"purchase credit note", "checked"},
+        {"sales journal entry", "Sales_Adj_T:1"},
+        {"purchase journal entry", "Purchases_Adj_T:1"},
         {"item request", "Temp_Product_T"},
         {"customer request", "Temp_Customers"},
         {"shipper request", "checked"},

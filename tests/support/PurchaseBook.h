@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PartyJournal.h"
 #include "PartyStaging.h"
 #include "StockBook.h"
 #include "purchases/clsAPSetup.h"
 #include "purchases/clsPurCN.h"
 #include "purchases/clsPurInv.h"
+#include "purchases/clsPurInvAdj.h"
 
 #include <optional>
 
@@ -167,9 +169,15 @@ protected:
     QString credit(const std::vector<CreditedLine>& lines, const CreditHeader& cn = CreditHeader()) {
         return writePurchaseCredit(creditNote, employee, kSupplier, lines, cn, &lastReason);
     }
+    // A purchase journal entry of the supplier; its number, or the failure text.
+    QString journalEntry(const std::vector<JournalEntryLine>& lines, const JournalEntryNote& note = {},
+                         int supplier = kSupplier) {
+        return writePartyJournal(purchaseEntry, employee, supplier, lines, note, &lastReason);
+    }
 
     clsPurInv invoice;
     clsPurCN creditNote;
+    clsPurInvAdj purchaseEntry;
 };
 
 } // namespace orv::test

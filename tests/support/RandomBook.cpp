@@ -73,6 +73,8 @@ const std::vector<RandomBook::Kind>& RandomBook::kindTable() {
         {QStringLiteral("bank adjustment"), 3, &RandomBook::bankAdjustment},
         {QStringLiteral("sales credit note"), 3, &RandomBook::salesCredit},
         {QStringLiteral("purchase credit note"), 3, &RandomBook::purchaseCredit},
+        {QStringLiteral("sales journal entry"), 3, &RandomBook::salesJournalEntry},
+        {QStringLiteral("purchase journal entry"), 3, &RandomBook::purchaseJournalEntry},
         {QStringLiteral("item request"), 3, &RandomBook::itemRequest},
         {QStringLiteral("customer request"), 3, &RandomBook::customerRequest},
         {QStringLiteral("shipper request"), 3, &RandomBook::shipperRequest},
@@ -325,8 +327,10 @@ int RandomBook::linesOf(const QString& seq, qint64 number) {
                               "(SELECT count(*) FROM VAT_Return WHERE postingid = ?) + "
                               "(SELECT count(*) FROM Sales_T WHERE doc_type IN ('AR', 'RC') AND do_no = ?) + "
                               "(SELECT count(*) FROM Sales_T WHERE doc_type = 'CN' AND sm_posting_id = ?) + "
-                              "(SELECT count(*) FROM Cash_Adj_T WHERE Doc_No_VC = ?)"),
-               {n, n, n, n, n, n, n, n, n})
+                              "(SELECT count(*) FROM Cash_Adj_T WHERE Doc_No_VC = ?) + "
+                              "(SELECT count(*) FROM Sales_Adj_T WHERE DocID = ?) + "
+                              "(SELECT count(*) FROM Purchases_Adj_T WHERE DocID = ?)"),
+               {n, n, n, n, n, n, n, n, n, n, n})
         .toInt();
 }
 

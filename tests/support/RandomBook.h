@@ -128,6 +128,9 @@ private:
     Attempt creditNote(bool customers, bool invalid);
     Attempt salesCredit(bool invalid) { return creditNote(true, invalid); }
     Attempt purchaseCredit(bool invalid) { return creditNote(false, invalid); }
+    Attempt salesJournalEntry(bool invalid) { return partyJournalEntry(invalid, true); }
+    Attempt purchaseJournalEntry(bool invalid) { return partyJournalEntry(invalid, false); }
+    Attempt partyJournalEntry(bool invalid, bool sales);
     Attempt itemRequest(bool invalid);
     Attempt customerRequest(bool invalid);
     Attempt shipperRequest(bool invalid);

@@ -13,10 +13,12 @@
 #include "purchases/clsGRN.h"
 #include "purchases/clsPurCN.h"
 #include "purchases/clsPurInv.h"
+#include "purchases/clsPurInvAdj.h"
 #include "sales/clsARAdjust.h"
 #include "sales/clsDO_Entry.h"
 #include "sales/clsSale_CN.h"
 #include "sales/clsSale_Entry.h"
+#include "sales/clsSale_Entry_Adj.h"
 #include "ui/RecordFields.h"
 #include "values/Money.h"
 #include "vat/clsVATAdjust.h"
@@ -793,6 +795,87 @@ RandomBook::Attempt RandomBook::bankAdjustment(bool invalid) {
     a.apply = [this, debited](qint64) {
         m_banks[1000] -= debited;
         ++m_documents[QStringLiteral("BNK")];
+    };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::partyJournalEntry(bool invalid, bool sales) {
+    std::shared_ptr<PartyJournalDataClass> data;
+    if (sales)
+        data = std::make_shared<clsSale_Entry_Adj>();
+    else
+        data = std::make_shared<clsPurInvAdj>();
+    const bool foreign = chance(3);
+    const Party p = sales ? customer(foreign) : supplier(foreign);
+    const QChar side = sales ? QLatin1Char('C') : QLatin1Char('S');
+    Attempt a;
+    // A sales entry adds to an item of a local customer now and then (a
+    // foreign one's may be translated); a purchase entry's number is new for
+    // the supplier, unless it is to be refused.
+    qint64 invNo = 1000000LL * m_tag + 500000 + ++m_made;
+    for (const auto& [key, open] : m_open)
+        if (sales && !foreign && std::get<0>(key) == side && std::get<1>(key) == p.code && open > 0 &&
+            chance(4))
+            invNo = std::get<2>(key);
+    const auto used = m_invoiceNumbers.find(p.code);
+    if (!sales && invalid && chance(3) && used != m_invoiceNumbers.end()) {
+        invNo = used->second[static_cast<size_t>(pick(static_cast<int>(used->second.size())))];
+        a.expected = QStringLiteral("Purchases_Adj_T: supplier invoice number already used");
+    }
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("CustomerID"), QString::number(p.code));
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    assignText(header, QStringLiteral("inv_no"), QString::number(invNo));
+    header.setValue(QStringLiteral("Date"), Variant(nextDate()));
+    assignText(header, QStringLiteral("Cur_Type"), p.currency);
+    assignText(header, QStringLiteral("Cur_Rate"),
+               foreign ? QLatin1String(kRates[pick(4)]) : QLatin1String("1"));
+    Recordset rows = data->newLines();
+    const QString table = sales ? QStringLiteral("Sales_Adj_T") : QStringLiteral("Purchases_Adj_T");
+    qint64 owed = 0;
+    const int lines = 1 + pick(3);
+    for (int i = 0; i < lines; ++i) {
+        int qty = 1 + pick(3);
+        // A purchase entry's later lines may take off up to half of what the
+        // lines before add up to, so the item stays above zero.
+        qint64 c = (1 + pick(100000)) * (!sales && i > 0 && chance(3) ? -1 : 1);
+        if (c < 0)
+            c = -std::min<qint64>(-c, owed / 100 / qty / 2);
+        QString unit = cents(c);
+        int account = kFree[pick(12)];
+        if (invalid && a.expected.isEmpty() && i == lines - 1) {
+            const int fault = pick(sales ? 2 : 3);
+            qty = 1;
+            if (fault == 0) {
+                unit += QStringLiteral("5");
+                a.expected = table + QStringLiteral(": amount not in whole cents");
+            } else if (fault == 1) {
+                account = chance(2) ? 1000 : 2200;
+                a.expected = table + QStringLiteral(": sub-ledger account");
+            } else {
+                unit = cents(-(owed / 100) - 1);
+                a.expected =
+                    QStringLiteral("open item negative, over-allocated or closed with a local balance");
+            }
+        }
+        rows.addNew();
+        assignText(rows, QStringLiteral("GL_ID"), QString::number(account));
+        assignText(rows, QStringLiteral("GL_Name_VC"), QStringLiteral("account"));
+        assignText(rows, QStringLiteral("Description"), QStringLiteral("journalled"));
+        assignText(rows, QStringLiteral("Qty_to_Bill"), QString::number(qty));
+        assignText(rows, QStringLiteral("Unit_Price"), unit);
+        owed += qty * c * 100;
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = sales ? clsSale_Entry_Adj::kFailureText : clsPurInvAdj::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this, side, p, invNo, owed, sales](qint64) {
+        m_open[{side, p.code, invNo}] += owed;
+        if (!sales)
+            m_invoiceNumbers[p.code].push_back(invNo);
+        ++m_documents[sales ? QStringLiteral("SJE") : QStringLiteral("PJE")];
     };
     return a;
 }

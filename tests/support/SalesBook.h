@@ -1,9 +1,11 @@
 #pragma once
 
+#include "PartyJournal.h"
 #include "StockBook.h"
 #include "sales/clsDO_Entry.h"
 #include "sales/clsSale_CN.h"
 #include "sales/clsSale_Entry.h"
+#include "sales/clsSale_Entry_Adj.h"
 
 #include <QDate>
 #include <QString>
@@ -180,10 +182,16 @@ protected:
         lastReason = credit.lastFailureReason();
         return result;
     }
+    // A sales journal entry of the customer; its number, or the failure text.
+    QString journalEntry(const std::vector<JournalEntryLine>& lines, const JournalEntryNote& note = {},
+                         int customer = kCustomer) {
+        return writePartyJournal(salesEntry, employee, customer, lines, note, &lastReason);
+    }
 
     clsDO_Entry delivery;
     clsSale_Entry sale;
     clsSale_CN credit;
+    clsSale_Entry_Adj salesEntry;
     qint64 shipper = 0;
 };
 

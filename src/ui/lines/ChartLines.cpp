@@ -64,4 +64,14 @@ Check ChartLines::negativePrice(const QString& message) const {
                          message);
 }
 
+Check ChartLines::notWholeCents(const QString& message) const {
+    return Check::onLine(
+        [qtyField = quantity, priceField = price](const RowView& line) {
+            const Wide count =
+                qtyField.isEmpty() || isEmptyCell(line.value(qtyField)) ? 1 : line.integer(qtyField);
+            return Wide{line.currency(priceField).raw()} * count % 100 != 0;
+        },
+        message);
+}
+
 } // namespace orv

@@ -49,6 +49,9 @@ struct ChartLines {
     // A price that is blank; with `orZero`, one of 0 as well.
     Check noPrice(const QString& message, bool orZero = false) const;
     Check negativePrice(const QString& message) const;
+    // A quantity times price that is no whole number of cents: the books
+    // refuse it rather than round it away.
+    Check notWholeCents(const QString& message) const;
 };
 
 } // namespace orv
