@@ -70,7 +70,7 @@ protected:
         return {{txtSubTotal, &line::Amounts::gross, ForexLines::kAmountField}};
     }
     CheckList postChecks() override {
-        return inOrder({employeeChecks(), {noLinesCheck(qtext(kForexText["NoLines"]))}});
+        return inOrder({periodChecks(), employeeChecks(), {noLinesCheck(qtext(kForexText["NoLines"]))}});
     }
     std::vector<HeaderBox> headerBoxes() const override {
         return {{QStringLiteral("Year"), txtYear}, {QStringLiteral("Period"), txtMonth}};

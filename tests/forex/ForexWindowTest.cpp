@@ -52,6 +52,12 @@ TEST_F(TranslationTest, TheChecksRunInOrderThenThePeriodsItemsPostUnderTheBoxesY
     EXPECT_FALSE(window->cmdNew->isVisible()) << "choosing a period starts a translation";
     EXPECT_EQ((QStringList{window->txtYear->text(), window->txtMonth->text(), window->txtSubTotal->text()}),
               (QStringList{"2010", "6", "$0.00"}));
+    // The boxes come first, before the employee and the lines.
+    boxes(QStringLiteral("2O11"), QStringLiteral("5"));
+    EXPECT_EQ(post(), qtext(ForexWindow::kForexText["Year"]));
+    boxes(QStringLiteral("2011"), QStringLiteral("13"));
+    EXPECT_EQ(post(), qtext(ForexWindow::kForexText["Period"]));
+    boxes(QStringLiteral("2011"), QStringLiteral("5"));
     EXPECT_EQ(post(), qtext(ForexWindow::kForexText["SpecifyEmployee"]));
     window->cboEmployee->setCurrentIndex(0);
     EXPECT_EQ(post(), qtext(ForexWindow::kForexText["NoLines"]));
@@ -66,11 +72,6 @@ TEST_F(TranslationTest, TheChecksRunInOrderThenThePeriodsItemsPostUnderTheBoxesY
     test::dropPickRow(*window, 0);
     EXPECT_EQ(ui.beeps(), 1);
     EXPECT_EQ(ui.texts(), QStringList(qtext(ForexWindow::kForexText["ItemsExist"])));
-    boxes(QStringLiteral("2O11"), QStringLiteral("5"));
-    EXPECT_EQ(post(), qtext(ForexWindow::kForexText["Year"]));
-    boxes(QStringLiteral("2011"), QStringLiteral("13"));
-    EXPECT_EQ(post(), qtext(ForexWindow::kForexText["Period"]));
-    boxes(QStringLiteral("2011"), QStringLiteral("5"));
     const QString said = post();
     EXPECT_EQ(said, qtext(ForexWindow::kForexText["Posted"]) + window->txtOrderID->text());
     EXPECT_TRUE(test::isPosted(*window));

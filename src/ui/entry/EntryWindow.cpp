@@ -549,7 +549,7 @@ void EntryWindow::cmdNew_Click() {
 void EntryWindow::cmdSend_Click() {
     m_employeeKey.clear();
     if (!runChecks(postChecks()) || (m_employeeKey.isEmpty() && !runChecks(employeeChecks())) ||
-        !runChecks(m_periodChecks) || !runChecks(figureChecks())) {
+        !runChecks(figureChecks())) {
         return;
     }
     UiServices& ui = UiServices::current();

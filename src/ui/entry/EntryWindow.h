@@ -317,12 +317,14 @@ protected:
     void usePeriodBoxes();
     // Creates txtMonth and txtYear for the clerk to type into: they take the
     // month and year of the day at load and then hold what is typed; the
-    // picker leaves them be. The post refuses, after the window's checks and
-    // the employee's, a year box without a whole number from 1900 to 2999
-    // (yearMessage) and a month box without one from 1 to 12 (monthMessage),
-    // each with the focus on the box and its text selected. Without the
+    // picker leaves them be. periodChecks() then refuses a year box without a
+    // whole number from 1900 to 2999 (yearMessage) and a month box without
+    // one from 1 to 12 (monthMessage), each with the focus on the box and its
+    // text selected; the window puts them first in postChecks(). Without the
     // messages the boxes only show the period and nothing checks them.
     void useTypedPeriodBoxes(const QString& yearMessage = {}, const QString& monthMessage = {});
+    // The checks of the typed period boxes (none without their messages).
+    const CheckList& periodChecks() const { return m_periodChecks; }
     // The document can be changed and posted (after load and New) or not
     // (after a successful posting).
     void setEditing(bool editing);

@@ -341,7 +341,7 @@ TEST_F(EntryWindowTest, TypedPeriodBoxesAreSetAtLoadOnlyAndAPostNeedsAWholeYearA
     dropPickRow(typed, 0);
     typed.txtYear->setText(QStringLiteral("1899"));
     typed.cmdSend->click();
-    EXPECT_EQ(ui.lastText(), TestEntryWindow::kSpecifyEmployee) << "after the window's checks";
+    EXPECT_EQ(ui.lastText(), TestEntryWindow::kYearInvalid) << "before the employee and the lines";
     typed.cboEmployee->setCurrentIndex(0);
     const std::vector<std::tuple<const char*, const char*, QString, QLineEdit*>> refused{
         {"1899", "5", TestEntryWindow::kYearInvalid, typed.txtYear},

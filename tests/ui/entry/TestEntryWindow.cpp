@@ -58,7 +58,8 @@ void TestEntryWindow::checkLine(const RowView& line) {
 
 CheckList TestEntryWindow::postChecks() {
     return inOrder(
-        {employeeChecks(),
+        {periodChecks(),
+         employeeChecks(),
          {
              noLinesCheck(QStringLiteral("No items listed in Order Listbox!")),
              eachLine({
