@@ -18,7 +18,7 @@ work=$ORV_BENCH_DIR
 mkdir -p "$work"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j4 --target bench_gl_reports bench_gl_journal bench_report_pdf bench_login bench_upgrade \
-    bench_stock bench_sales bench_purchases bench_vat bench_vat_listing bench_settle bench_forex bench_ar_reports bench_cash >/dev/null
+    bench_stock bench_sales bench_purchases bench_vat bench_vat_listing bench_settle bench_forex bench_ar_reports bench_cash bench_credit_notes >/dev/null
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 bv() { python3 tools/benchvalue.py "$@"; }
 
@@ -93,6 +93,7 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     "$build/bin/bench_forex" --benchmark_format=json 2>/dev/null >"$work/forex-$size.json"
     "$build/bin/bench_ar_reports" --benchmark_format=json 2>/dev/null >"$work/ar-$size.json"
     "$build/bin/bench_cash" --benchmark_format=json 2>/dev/null >"$work/cash-$size.json"
+    "$build/bin/bench_credit_notes" --benchmark_format=json 2>/dev/null >"$work/credit-$size.json"
 
     # The book as a ledger-cli journal: one transaction per document, one
     # posting per leg, account "<type>:<code> <name>", two decimals.
@@ -181,6 +182,12 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     printf '%-44s %s ms\n' "cash-flow forecast, 100,000 open items" "$(bv "$c" BM_CashFlowForecast)"
     printf '%-44s %s ms\n' "actual cash movement of a year" "$(bv "$c" BM_ActualCashFlowOfAYear)"
     printf '%-44s %s ms\n' "cash-flow forecast to PDF" "$(bv "$c" BM_ForecastToPdf)"
+    n="$work/credit-$size.json"
+    for doc in Sales Purchase; do
+        printf '%-44s %s / %s ms\n' "20-line $(echo $doc | tr A-Z a-z) credit note p50 / p99" \
+            "$(bv "$n" BM_PostTwentyLine${doc}Credit p50_ms)" "$(bv "$n" BM_PostTwentyLine${doc}Credit p99_ms)"
+    done
+    printf '%-44s %s ms\n' "billed lines of a customer, 10,000 (mean of 50)" "$(bv "$n" BM_CustomerCreditList)"
     grep -h '^"BM_LoginGeneratedBook' "$work/login-$size.csv" | cut -d, -f3 \
         | awk '{ printf "%-44s %11.1f ms\n", "login window on screen (mean of 10)", $1 }'
     printf '%-44s %11s ms (progress silent at most %s ms)\n' "upgrade of a book without kept balances" \

@@ -147,6 +147,14 @@ def main():
                                      ("cash-flow forecast to PDF", "BM_ForecastToPdf", 1000)):
             value = figure(cash, bench)
             line(f"{book}: {label}", ms(value), below(value, target), f"< {target} ms")
+        credit = os.path.join(work, f"credit-{size}.json")
+        for kind in ("Sales", "Purchase"):
+            p50, p99 = (figure(credit, f"BM_PostTwentyLine{kind}Credit", f) for f in ("p50_ms", "p99_ms"))
+            line(f"{book}: 20-line {kind.lower()} credit note p50/p99",
+                 "-" if p50 is None else f"{p50:.2f} / {p99:.2f} ms",
+                 None if p50 is None else p50 < 2 and p99 < 5, "< 2 / 5 ms")
+        billed = figure(credit, "BM_CustomerCreditList")
+        line(f"{book}: billed lines of a customer, 10,000", ms(billed), below(billed, 10), "< 10 ms")
         reports = os.path.join(work, f"reports-{size}.csv")
         for label, bench in (("trial balance", "BM_TrialBalance"), ("balance sheet", "BM_YearReport/BalanceSheet"),
                              ("profit and loss", "BM_YearReport/ProfitAndLoss")):
