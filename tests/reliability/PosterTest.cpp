@@ -164,6 +164,9 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
         {"item request", "Temp_Product_T"},
         {"customer request", "Temp_Customers"},
         {"shipper request", "checked"},
+        {"closing rate", "Forex_Master_Org_T:1"},
+        {"translation", "checked"},
+        {"reversal", "checked"},
     };
     int run = 100;
     for (const auto& s : stops) {

@@ -117,6 +117,12 @@ private:
     Attempt vatAdjustment(bool invalid);
     Attempt vatReconciliation(bool invalid);
     Attempt bankAdjustment(bool invalid);
+    // Closing rates, and the translations of open foreign items and their
+    // reversals, of customers or suppliers at random.
+    Attempt closingRate(bool invalid);
+    Attempt forex(bool reversal, bool invalid);
+    Attempt translation(bool invalid) { return forex(false, invalid); }
+    Attempt reversal(bool invalid) { return forex(true, invalid); }
     // The four documents that take amounts off open invoices, one step each.
     enum class Settles { ArAdjustment, ApAdjustment, Collection, Payment };
     Attempt settlement(Settles which, bool invalid);

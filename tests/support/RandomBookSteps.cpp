@@ -6,6 +6,8 @@
 #include "cash/clsCashPymnt.h"
 #include "cash/clsCashPymnt_Adj.h"
 #include "cash/clsCashRec.h"
+#include "forex/ForexLines.h"
+#include "forex/clsAP_Forex.h"
 #include "gl/clsGLEntry.h"
 #include "gl/clsREEntry.h"
 #include "inventory/clsStk_Adj.h"
@@ -631,27 +633,52 @@ RandomBook::Attempt RandomBook::settlement(Settles which, bool invalid) {
         p = customers ? customer(foreign) : supplier(foreign);
         offered = rowsOf(data->Get_Customer_Order(p.name), [](const Recordset&) { return true; });
     }
-    if (offered.empty())
+    const QString table = customers ? QStringLiteral("Sales_T: ") : QStringLiteral("Purchases_T: ");
+    // An item under a translation not yet reversed waits for the reversal. The
+    // list still shows one translated after today; made invalid, the step
+    // settles it on or after the translation's day.
+    std::vector<std::pair<QStringList, QDate>> translated;
+    std::erase_if(offered, [&](const QStringList& o) {
+        const QString day = firstValue(
+            QStringLiteral(
+                "SELECT MAX(Trans_Date) FROM %1 WHERE creditorid = ? AND inv_no = ? AND Reversed_By "
+                "IS NULL")
+                .arg(customers ? QLatin1String("Forex_Unrealised_AR_T")
+                               : QLatin1String("Forex_Unrealised_T")),
+            {Variant(std::int64_t{p.code}), Variant(std::int64_t{o[0].toLongLong()})});
+        if (day.isEmpty())
+            return false;
+        translated.emplace_back(o, QDate::fromString(day, Qt::ISODate));
+        return true;
+    });
+    const bool settlesTranslated = invalid && !translated.empty() && (offered.empty() || chance(2));
+    if (offered.empty() && !settlesTranslated)
         return customers ? salesInvoice(invalid) : purchaseInvoice(invalid);
-    choose(offered, 3);
+    if (!offered.empty())
+        choose(offered, 3);
+    QDate translatedDay;
+    if (settlesTranslated) {
+        offered.push_back(translated.front().first);
+        translatedDay = translated.front().second;
+        a.expected = table + QStringLiteral("invoice translated and not yet reversed");
+    }
     const QString rate = foreign ? QLatin1String(kRates[pick(4)]) : QLatin1String("1");
     Recordset header = data->newHeader();
     assignText(header, QStringLiteral("CustomerID"), QString::number(p.code));
     assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
     // Dated on or after every invoice it settles, as the window asks.
-    QDate date = nextDate();
+    QDate date = std::max(nextDate(), translatedDay);
     for (const QStringList& o : offered)
         date = std::max(date, data->Get_Invoice_Date(p.code, o[0].toLongLong()));
     m_date = date;
     header.setValue(QStringLiteral("Date"), Variant(date));
     assignText(header, QStringLiteral("Cur_Type"), p.currency);
     assignText(header, QStringLiteral("Pymnt_Rate"), rate);
-    const QString table = customers ? QStringLiteral("Sales_T: ") : QStringLiteral("Purchases_T: ");
     if (cash) {
         assignText(header, QStringLiteral("Bank_Code_VC"), QStringLiteral("1000"));
         QString cheque = QStringLiteral("Q%1-%2").arg(m_tag).arg(++m_made);
         const int taken = firstValue(QStringLiteral("SELECT count(*) FROM Cash_T")).toInt();
-        if (invalid && taken > 0 && chance(2)) {
+        if (invalid && a.expected.isEmpty() && taken > 0 && chance(2)) {
             cheque =
                 firstValue(QStringLiteral("SELECT Chq_No_VC FROM Cash_T ORDER BY Row_ID LIMIT 1 OFFSET ?"),
                            {Variant(std::int64_t{pick(taken)})});
@@ -877,6 +904,113 @@ RandomBook::Attempt RandomBook::partyJournalEntry(bool invalid, bool sales) {
             m_invoiceNumbers[p.code].push_back(invNo);
         ++m_documents[sales ? QStringLiteral("SJE") : QStringLiteral("PJE")];
     };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::closingRate(bool invalid) {
+    auto data = std::make_shared<clsAP_Forex>();
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    header.setValue(QStringLiteral("Date"), Variant(nextDate()));
+    // The dollar's closing rate for one or two months of the current year.
+    std::vector<int> periods = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    choose(periods, 2);
+    Attempt a;
+    if (invalid && chance(2)) {
+        periods.push_back(periods.front());
+        a.expected = QStringLiteral("Forex_Master_Org_T: the same rate twice in one document");
+    }
+    Recordset rows = data->newLines();
+    for (const int period : periods) {
+        rows.addNew();
+        assignText(rows, QStringLiteral("Year_TI"), QString::number(m_date.year()));
+        assignText(rows, QStringLiteral("Period_SI"), QString::number(period));
+        assignText(rows, QStringLiteral("Country"), QStringLiteral("UNITED STATES"));
+        assignText(rows, QStringLiteral("Cur_Type"), QStringLiteral("USD"));
+        assignText(rows, QStringLiteral("Clsg_Rate"), QLatin1String(kRates[pick(4)]));
+    }
+    if (invalid && a.expected.isEmpty()) {
+        assignText(rows, QStringLiteral("Clsg_Rate"), QStringLiteral("0"));
+        a.expected = QStringLiteral("Forex_Master_Org_T: closing rate missing or not above 0");
+    }
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = clsAP_Forex::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    a.apply = [this](qint64) { ++m_documents[QStringLiteral("RATE")]; };
+    return a;
+}
+
+RandomBook::Attempt RandomBook::forex(bool reversal, bool invalid) {
+    // One side's translation of a period's open items at the dollar's latest
+    // closing rate for that month, or the reversal of some of its translations
+    // for a later period; each line the list's row copied cell by cell.
+    const bool customers = chance(2);
+    std::shared_ptr<ForexLines> data;
+    if (reversal)
+        data = customers ? std::shared_ptr<ForexLines>(std::make_shared<clsFX_Reversal_AR>())
+                         : std::make_shared<clsFX_Reversal>();
+    else
+        data =
+            customers ? std::shared_ptr<ForexLines>(std::make_shared<clsFX_AR>()) : std::make_shared<clsFX>();
+    const QString table = data->look().table + QStringLiteral(": ");
+    const int period = 1 + pick(12);
+    const QString rateYear =
+        reversal
+            ? QString()
+            : firstValue(QStringLiteral("SELECT MAX(Year_TI) FROM Forex_Master_T WHERE Period_SI = ? AND "
+                                        "Cur_Type = 'USD'"),
+                         {Variant(std::int32_t(period))});
+    if (!reversal && rateYear.isEmpty())
+        return closingRate(invalid);
+    std::vector<QStringList> offered =
+        rowsOf(data->Get_Customer_Order(reversal ? QString() : QString::number(period)),
+               [](const Recordset&) { return true; });
+    if (offered.empty())
+        return reversal ? forex(false, invalid)
+                        : (customers ? salesInvoice(invalid) : purchaseInvoice(invalid));
+    choose(offered, 3);
+    Attempt a;
+    int year = rateYear.toInt();
+    int month = period;
+    if (reversal) {
+        // The month after the latest translated (or, made invalid, the
+        // earliest translated's own month).
+        std::vector<int> months;
+        for (const QStringList& o : offered)
+            months.push_back(o[7].toInt() * 12 + o[8].toInt() - 1);
+        int at = *std::max_element(months.begin(), months.end()) + 1 + pick(2);
+        if (invalid) {
+            at = *std::min_element(months.begin(), months.end());
+            a.expected = table + QStringLiteral("reversal not after its translation");
+        }
+        year = at / 12;
+        month = at % 12 + 1;
+    } else if (invalid) {
+        // The same item twice: the first line translates it.
+        offered.push_back(offered.front());
+        a.expected = table + QStringLiteral("invoice translated and not yet reversed");
+    }
+    static const char* const kFields[] = {"creditorid", "inv_no",   "payable",  "allocated",
+                                          "Cur_Type",   "Cur_Rate", "Clsg_Rate"};
+    Recordset rows = data->newLines();
+    for (const QStringList& o : offered) {
+        rows.addNew();
+        for (int i = 0; i < 7; ++i)
+            assignText(rows, QLatin1String(kFields[i]), o[i]);
+    }
+    Recordset header = data->newHeader();
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
+    assignText(header, QStringLiteral("Year"), QString::number(year));
+    assignText(header, QStringLiteral("Period"), QString::number(month));
+    a.seq = QStringLiteral("DOC");
+    a.lines = rows.recordCount();
+    a.writer = data.get();
+    a.failureText = ForexLines::kFailureText;
+    a.write = [data, header, rows] { return data->Send_Order(header, rows); };
+    const QString kind = QLatin1String(reversal ? "FXR" : "FXT") + QLatin1String(customers ? "AR" : "");
+    a.apply = [this, kind](qint64) { ++m_documents[kind]; };
     return a;
 }
 
