@@ -24,17 +24,21 @@ struct ForexLook {
 // gain or loss account.
 //
 // The header record: EmployeeID, Period, Year. The line record: creditorid,
-// inv_no, payable, allocated, Cur_Type, Cur_Rate, Clsg_Rate and the
-// translation amount shown (never written).
+// inv_no, payable, allocated, Cur_Type, Cur_Rate, Clsg_Rate, the
+// translation amount shown and the carrying amount it is computed from
+// (neither written).
 class ForexLines : public DataClass {
 public:
     static inline const QString kFailureText = QStringLiteral("Error Entering Order");
     static inline const QString kAmountField = QStringLiteral("UnRealised_Amount");
+    // The local amount the item is carried at, from the list (never written).
+    static inline const QString kCarryingField = QStringLiteral("Carrying");
 
     const ForexLook& look() const { return m_look; }
     // The items offered, read by position: 0 party, 1 invoice, 2 amount,
-    // 3 allocated, 4 currency, 5 rate, 6 closing rate (a reversal's list then
-    // the year and period translated). A translation lists the period's.
+    // 3 allocated, 4 currency, 5 rate, 6 closing rate, 7 the local amount the
+    // item is carried at (a reversal's list: 7 year and 8 period translated,
+    // 9 the carrying amount). A translation lists the period's.
     Recordset Get_Customer_Order(const QString& period = QString());
     // Writes the document: the posting number, or the failure text with
     // nothing kept, whatever the books refused.

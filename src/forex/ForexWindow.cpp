@@ -62,14 +62,15 @@ EntryWindow::NewLine ForexWindow::newLine() {
              {3, QStringLiteral("allocated")},
              {4, QStringLiteral("Cur_Type")},
              {5, QStringLiteral("Cur_Rate")},
-             {6, QStringLiteral("Clsg_Rate")}}};
+             {6, QStringLiteral("Clsg_Rate")},
+             {periods ? 7 : 9, ForexLines::kCarryingField}}};
 }
 
 line::Amounts ForexWindow::computeLine(const RowView& line) {
     const Currency open = Currency::fromRaw(line.currency(QStringLiteral("payable")).raw() -
                                             line.currency(QStringLiteral("allocated")).raw());
-    const Currency amount = line::translated(open, line.currency(QStringLiteral("Cur_Rate")),
-                                             line.currency(QStringLiteral("Clsg_Rate")));
+    const Currency amount = line::translatedFrom(open, line.currency(ForexLines::kCarryingField),
+                                                 line.currency(QStringLiteral("Clsg_Rate")));
     return {amount, Currency(), amount};
 }
 

@@ -10,7 +10,8 @@ namespace orv {
 // open foreign-currency invoices and their reversals, of payables or
 // receivables. The clerk drags items from the list into read-only lines,
 // each showing its translation amount (the open amount times the closing
-// rate less the invoice's rate, to the cent, as the books post it), and
+// rate to the cent, less the local amount the item is carried at, as the
+// books post it), and
 // posts them under the year and period typed in the two boxes. A
 // translation lists the items of the period chosen from "1" to "12", which
 // starts a new document (NEW is hidden); a reversal lists every translation

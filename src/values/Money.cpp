@@ -99,6 +99,10 @@ Currency translated(Currency open, Currency rate, Currency closing) {
     return checked(timesRateChecked(open.raw(), difference));
 }
 
+Currency translatedFrom(Currency open, Currency carrying, Currency closing) {
+    return checked(timesRateChecked(open.raw(), static_cast<Wide>(closing.raw()) * 10000) - carrying.raw());
+}
+
 Currency local(Currency amount, double rate) {
     return checked(money::timesRate(amount.raw(), rateOf(rate, "exchange rate")));
 }

@@ -92,6 +92,10 @@ Currency local(Currency amount, double rate);
 // post it: open x (closing - rate) to whole cents (money_mul of the
 // difference), both rates of four decimals.
 Currency translated(Currency open, Currency rate, Currency closing);
+// The translation of an open foreign amount carried at a local amount, as
+// the books post it: open x closing to whole cents less what it is carried
+// at. An item billed at several rates has no one rate of four decimals.
+Currency translatedFrom(Currency open, Currency carrying, Currency closing);
 
 } // namespace line
 

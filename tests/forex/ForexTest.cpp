@@ -307,3 +307,31 @@ TEST_F(ForexTest, TheBooksRefuseATranslationOrReversalThatDoesNotMatchAnOpenItem
         },
         v + "no translation of the invoice to reverse");
 }
+
+TEST_F(ForexTest, AnItemBilledAtTwoRatesIsTranslatedFromTheLocalAmountItIsCarriedAt) {
+    // 1.00 USD more on the customer's invoice at 1.3333: 1,071.00 USD carried at 1,338.83.
+    ASSERT_NE(journalEntry({{4100, QStringLiteral("1")}},
+                           {.invNo = QString::number(customerItem), .currency = "USD", .rate = "1.3333"},
+                           kForeign)
+                  .toLongLong(),
+              0)
+        << lastReason.toStdString();
+    EXPECT_EQ(offeredItems(fxReceivables, QStringLiteral("6")),
+              QStringList{QStringLiteral("1210 %1 1071 0 USD 1.2501 1.3").arg(customerItem)});
+    Recordset listed = fxReceivables.Get_Customer_Order(QStringLiteral("6"));
+    listed.moveFirst();
+    const Currency carrying = listed.value(ForexLines::kCarryingField).toCurrency();
+    EXPECT_EQ(carrying, Currency::parse("1338.83"));
+
+    const QString ar = translateCustomer();
+    ASSERT_NE(ar.toLongLong(), 0) << lastReason.toStdString();
+    EXPECT_EQ(legs(ar), QStringLiteral("UFX 1210 53.47 2010-06-30, UFXPL 4210 -53.47 2010-06-30"))
+        << "1,071 x 1.30 = 1,392.30 less 1,338.83, not 1,071 x (1.30 - 1.2501) = 53.44";
+    // The window's line amount is the one posted, from the list's carrying amount.
+    EXPECT_EQ(line::translatedFrom(Currency::parse("1071"), carrying, Currency::parse("1.3")).raw(),
+              scalar(QStringLiteral("SELECT Amount + 0 FROM Forex_Unrealised_AR_T")).toLongLong());
+    Recordset back = reverseReceivables.Get_Customer_Order();
+    back.moveFirst();
+    EXPECT_EQ(back.value(ForexLines::kCarryingField).toCurrency(), carrying)
+        << "a reversal's line shows the same amount";
+}

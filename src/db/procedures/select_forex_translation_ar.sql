@@ -1,11 +1,12 @@
 --! procedure select_forex_translation_ar
 --! param Period INTEGER
 --! result creditorid INTEGER, inv_no INTEGER, payable CURRENCY, allocated CURRENCY, Cur_Type TEXT
---! result Cur_Rate REAL, Clsg_Rate REAL
+--! result Cur_Rate REAL, Clsg_Rate REAL, Carrying CURRENCY
 -- The open invoices of FOREIGN customers that a translation of the period may take, by party and
 -- number: what was invoiced and what is settled of it, in the party's currency, the rate the
 -- invoice was booked at and the closing rate of its currency for the period, from the latest year
--- holding one. An invoice dated after that period's last day, or translated and not reversed
+-- holding one, and the local amount the invoice is carried at (what translating it starts
+-- from). An invoice dated after that period's last day, or translated and not reversed
 -- yet, is left out.
 WITH r AS (
   SELECT m.Cur_Type, m.Clsg_Rate,
@@ -20,7 +21,7 @@ SELECT l.Party_ID AS creditorid, l.Inv_No AS inv_no,
        c.Cur_Type AS Cur_Type,
        round(CAST(SUM(CASE WHEN l.Leg = 'ITEM' THEN l.Amount_NU ELSE 0 END) AS REAL)
              / NULLIF(SUM(CASE WHEN l.Leg = 'ITEM' THEN l.Cur_Amount ELSE 0 END), 0), 4) AS Cur_Rate,
-       round(MAX(r.Clsg_Rate), 4) AS Clsg_Rate
+       round(MAX(r.Clsg_Rate), 4) AS Clsg_Rate, SUM(l.Amount_NU) AS Carrying
 FROM Customers c
 JOIN r ON r.Cur_Type = c.Cur_Type
 JOIN Ledger_T l ON l.Party_Kind = 'C' AND l.Party_ID = c.CustomerID AND l.Leg IN ('ITEM', 'SETTLE')
