@@ -4,20 +4,36 @@
 // by part and then on.
 #include "app/Orvan.h"
 #include "ar/frmARSetup.h"
+#include "cash/frmCashPymnt.h"
+#include "cash/frmCashPymnt_Adj.h"
 #include "cash/frmCashSetup.h"
+#include "cash/frmCash_Rec.h"
+#include "forex/frmAP_Forex.h"
+#include "forex/frmFX.h"
+#include "forex/frmFX_AR.h"
+#include "forex/frmFX_Reversal.h"
+#include "forex/frmFX_Reversal_AR.h"
 #include "gl/frmCOASetup.h"
 #include "gl/frmGLEntry.h"
 #include "gl/frmREEntry.h"
 #include "inventory/frmStkAdj.h"
+#include "purchases/frmAPAdjust.h"
 #include "purchases/frmAPSetup.h"
 #include "purchases/frmGRN.h"
+#include "purchases/frmPurCN.h"
 #include "purchases/frmPurInv.h"
+#include "purchases/frmPurInvAdj.h"
+#include "sales/frmAR_Adjust.h"
 #include "sales/frmDO_Entry.h"
+#include "sales/frmSale_CN.h"
 #include "sales/frmSale_Entry.h"
+#include "sales/frmSale_Entry_Adj.h"
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
 #include "vat/frmVATSetup.h"
+#include "vat/frmVAT_Adjust.h"
+#include "vat/frmVAT_Recon.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -210,7 +226,90 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentWalk{"RetainedEarnings",
                      opener<frmREEntry>(),
                      {"dtpOrder", "txtSubTotal", "cboEmployee", "cmdNew", "cmdSend", "txtOrderID",
-                      "hfgProducts", "txtMonth", "txtYear", "dgrOrderDetails"}}),
+                      "hfgProducts", "txtMonth", "txtYear", "dgrOrderDetails"}},
+        DocumentWalk{"ReceivablesAdjustment",
+                     opener<frmAR_Adjust>(),
+                     {"cboCompany", "txtCity", "txtRegion", "txtAddress", "txtPostal", "txtPhone",
+                      "txtCountry", "txtCurType", "txtPymntRate", "cboCreditor", "hfgProducts",
+                      "dgrOrderDetails", "dtpOrder", "cboEmployee", "txtSubTotal", "cmdNew", "cmdSend",
+                      "txtOrderID"}},
+        DocumentWalk{"PayablesAdjustment",
+                     opener<frmAPAdjust>(),
+                     {"cboCompany", "txtCity", "txtRegion", "txtAddress", "txtPostal", "txtPhone",
+                      "txtCountry", "txtCurType", "txtPymntRate", "cboCreditor", "hfgProducts",
+                      "dgrOrderDetails", "dtpOrder", "cboEmployee", "txtSubTotal", "cmdNew", "cmdSend",
+                      "txtOrderID"}},
+        DocumentWalk{"Collection",
+                     opener<frmCash_Rec>(),
+                     {"cboCompany",     "txtCity",     "txtRegion",   "txtAddress",   "txtPostal",
+                      "txtPhone",       "txtCountry",  "txtCurType",  "txtPymntRate", "cboBank",
+                      "txtBank_Add_VC", "txtCheque",   "cboCreditor", "hfgProducts",  "dgrOrderDetails",
+                      "dtpOrder",       "cboEmployee", "txtSubTotal", "cmdNew",       "cmdSend",
+                      "txtOrderID"}},
+        DocumentWalk{"Payment",
+                     opener<frmCashPymnt>(),
+                     {"cboCompany",     "txtCity",     "txtRegion",   "txtAddress",   "txtPostal",
+                      "txtPhone",       "txtCountry",  "txtCurType",  "txtPymntRate", "cboBank",
+                      "txtBank_Add_VC", "txtCheque",   "cboCreditor", "hfgProducts",  "dgrOrderDetails",
+                      "dtpOrder",       "cboEmployee", "txtSubTotal", "cmdNew",       "cmdSend",
+                      "txtOrderID"}},
+        DocumentWalk{"BankAdjustment",
+                     opener<frmCashPymnt_Adj>(),
+                     {"cboBank", "txtBank_Add_VC", "txtCheque", "cboEmployee", "dtpOrder", "hfgProducts",
+                      "dgrOrderDetails", "cmdNew", "cmdSend", "txtSubTotal", "txtOrderID"}},
+        DocumentWalk{"SalesJournal",
+                     opener<frmSale_Entry_Adj>(),
+                     {"cboCompany",      "txtAddress",     "txtCity",     "txtRegion",   "txtCountry",
+                      "txtPostal",       "txtPhone",       "cboCreditor", "txtCurType",  "txtCurRate",
+                      "txtCreditTerm",   "txtCreditLimit", "txtinvno",    "hfgProducts", "txtbalance",
+                      "dgrOrderDetails", "dtpOrder",       "cboEmployee", "txtSubTotal", "cmdNew",
+                      "cmdSend"}},
+        DocumentWalk{"PurchaseJournal",
+                     opener<frmPurInvAdj>(),
+                     {"cboCompany", "txtinvno", "cboCreditor", "txtAddress", "txtCity", "txtRegion",
+                      "txtCurType", "txtCountry", "txtPostal", "txtPhone", "txtCurRate", "txtOrderID",
+                      "hfgProducts", "dgrOrderDetails", "dtpOrder", "cboEmployee", "txtSubTotal", "cmdNew",
+                      "cmdSend"}},
+        DocumentWalk{"VatAdjustment",
+                     opener<frmVAT_Adjust>(),
+                     {"cboCompany", "txtCurType", "txtAddress", "txtCity", "txtPostal", "txtCountry",
+                      "hfgProducts", "dgrOrderDetails", "dtpOrder", "cboEmployee", "txtSubTotal", "cmdNew",
+                      "cmdSend", "txtOrderID"}},
+        DocumentWalk{"VatReconciliation",
+                     opener<frmVAT_Recon>(),
+                     {"cboCompany", "hfgProducts", "dgrOrderDetails", "dtpOrder", "cboEmployee", "txtYear",
+                      "txtMonth", "txtSubTotal", "cmdNew", "cmdSend", "txtOrderID"}},
+        DocumentWalk{"SalesCreditNote",
+                     opener<frmSale_CN>(),
+                     {"cboCompany", "txtAddress", "txtCity", "txtRegion", "txtCountry", "txtPostal",
+                      "txtPhone", "cboCreditor", "txtCurType", "txtOrderID", "hfgProducts", "dgrOrderDetails",
+                      "dtpCNDate", "cboEmployee", "cmdNew", "cmdSend", "txtSubTotal", "txtVAT", "txtNett"}},
+        DocumentWalk{"PurchaseCreditNote",
+                     opener<frmPurCN>(),
+                     {"cboCompany", "txtCN",       "cboCreditor",     "txtAddress", "txtCity",
+                      "txtRegion",  "txtCurType",  "txtCountry",      "txtPostal",  "txtPhone",
+                      "txtOrderID", "hfgProducts", "dgrOrderDetails", "dtpOrder",   "cboEmployee",
+                      "cmdNew",     "cmdSend",     "txtSubTotal",     "txtVAT",     "txtNett"}},
+        DocumentWalk{"SupplierForex",
+                     opener<frmAP_Forex>(),
+                     {"cboCompany", "txtName", "txtCurrency", "hfgProducts", "dgrOrderDetails", "dtpOrder",
+                      "cboEmployee", "txtSubTotal", "cmdNew", "cmdSend", "txtOrderID"}},
+        DocumentWalk{"PayablesTranslation",
+                     opener<frmFX>(),
+                     {"cboCompany", "hfgProducts", "dgrOrderDetails", "dtpOrder", "cboEmployee",
+                      "txtSubTotal", "txtYear", "txtMonth", "txtOrderID", "cmdSend"}},
+        DocumentWalk{"ReceivablesTranslation",
+                     opener<frmFX_AR>(),
+                     {"cboCompany", "hfgProducts", "dgrOrderDetails", "dtpOrder", "cboEmployee",
+                      "txtSubTotal", "txtYear", "txtMonth", "txtOrderID", "cmdSend"}},
+        DocumentWalk{"PayablesReversal",
+                     opener<frmFX_Reversal>(),
+                     {"dtpOrder", "cboEmployee", "txtSubTotal", "txtYear", "txtMonth", "txtOrderID", "cmdNew",
+                      "cmdSend", "hfgProducts", "dgrOrderDetails"}},
+        DocumentWalk{"ReceivablesReversal",
+                     opener<frmFX_Reversal_AR>(),
+                     {"dtpOrder", "cboEmployee", "txtSubTotal", "txtYear", "txtMonth", "txtOrderID", "cmdNew",
+                      "cmdSend", "hfgProducts", "dgrOrderDetails"}}),
     [](const ::testing::TestParamInfo<DocumentWalk>& param) { return std::string(param.param.name); });
 
 } // namespace
