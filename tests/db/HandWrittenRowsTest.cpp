@@ -72,9 +72,6 @@ const Allowed kAllowed[] = {
     {"ar/PartyRequestsTest.cpp", "Orders", "no landed document writes an order yet"},
     {"ar/frmARSetupTest.cpp", "Forex_Master_T", "no landed window keeps exchange rates yet"},
     {"vat/VatRequestsTest.cpp", "VAT_Control", "no landed document writes a VAT record yet"},
-    {"sales/SalesCreditNoteTest.cpp", "Ledger_T", "no landed document settles part of an invoice yet"},
-    {"sales/frmSale_CNTest.cpp", "Ledger_T", "no landed document settles part of an invoice yet"},
-    {"purchases/PurchaseCreditNoteTest.cpp", "Ledger_T", "no landed document settles part of an invoice yet"},
     {"inventory/InventoryRequestsTest.cpp", "Stock_Item_T",
      "stock on hand for a set-up rule, before any movement"},
 };

@@ -3,8 +3,8 @@
 // line billed off the supplier's open item, back out of VAT and cost of sales,
 // under the supplier's own credit note number; a refused one leaves nothing.
 #include "db/RefusalReasons.h"
-#include "support/PurchaseBook.h"
 #include "support/Refusal.h"
+#include "support/SettlementBook.h"
 
 using namespace orv;
 
@@ -21,8 +21,8 @@ protected:
     void expectRefused(const QString& result, const char* reason,
                        std::source_location at = std::source_location::current()) {
         test::expectRefused(creditNote, result, clsPurCN::kFailureText, QLatin1String(reason), at);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Document_T WHERE Doc_Kind IS NOT 'GRN' "
-                                        "AND Doc_Kind IS NOT 'PI' AND Doc_Kind IS NOT 'PCN'")),
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Document_T "
+                                        "WHERE Doc_Kind NOT IN ('GRN', 'PI', 'PCN', 'APA')")),
                   QStringLiteral("0"))
             << "nothing of a refused credit note stays";
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Purchases_T WHERE doc_type = 'CN'")),
@@ -108,9 +108,14 @@ TEST_F(PurchaseCreditNoteTest, ALineThatCreditsWhatWasNotBilledIsRefused) {
         QStringLiteral("Line 1: invoice 5001 was posted on 20/06/2010, after this credit note's date."));
 }
 
-// No payment can be posted yet: the part of the invoice paid is written by hand.
 TEST_F(PurchaseCreditNoteTest, ACreditAboveWhatTheInvoiceIsStillOwedIsRefused) {
-    skipBookChecks();
-    sql(QStringLiteral("UPDATE Ledger_T SET Cur_Amount = -200000 WHERE Leg = 'ITEM' AND Party_ID = 2010"));
+    // 92.35 of the 112.35 is adjusted off: 20.00 is still owed, less than two's 22.47.
+    clsAPAdjust paidOff;
+    ASSERT_EQ(test::writeSettlement(
+                  paidOff, employee, {{5001, QStringLiteral("92.35")}},
+                  {.party = QString::number(kSupplier), .partyName = QStringLiteral("Harbour Supplies")},
+                  &lastReason),
+              QStringLiteral("3"))
+        << lastReason.toStdString();
     expectRefused(credit({{"A100", 5001, 1, 2}}), "Purchases_T: credit exceeds the invoice's open amount");
 }

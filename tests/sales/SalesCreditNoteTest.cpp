@@ -4,7 +4,7 @@
 // carrying amount, and a refused credit note leaves nothing.
 #include "db/RefusalReasons.h"
 #include "support/Refusal.h"
-#include "support/SalesBook.h"
+#include "support/SettlementBook.h"
 
 using namespace orv;
 
@@ -23,8 +23,9 @@ protected:
     void expectRefused(const QString& result, const char* reason,
                        std::source_location at = std::source_location::current()) {
         test::expectRefused(credit, result, clsSale_CN::kFailureText, QLatin1String(reason), at);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Document_T WHERE Doc_Kind IS NOT 'GRN'")),
-                  QStringLiteral("0"))
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT count(*) FROM Document_T WHERE Doc_Kind NOT IN ('GRN', 'ARA')")),
+            QStringLiteral("0"))
             << "nothing of a refused credit note stays";
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Sales_T WHERE doc_type = 'CN'")),
                   QStringLiteral("0"));
@@ -133,10 +134,12 @@ TEST_F(SalesCreditNoteTest, ALineThatCreditsWhatWasNotBilledIsRefused) {
         << "credited on the day the invoice was issued";
 }
 
-// No receipt can be posted yet: the part of the invoice paid is written by hand.
 TEST_F(SalesCreditNoteTest, ACreditAboveWhatTheInvoiceStillOwesIsRefused) {
-    skipBookChecks();
-    sql(QStringLiteral("UPDATE Ledger_T SET Cur_Amount = 200000 WHERE Leg = 'ITEM' AND Party_ID = 1200"));
+    // 33.50 of the 53.50 is adjusted off: 20.00 is still owed, less than two bolts' 21.40.
+    clsARAdjust paidOff;
+    ASSERT_EQ(test::writeSettlement(paidOff, employee, {{2, QStringLiteral("33.50")}}, {}, &lastReason),
+              QStringLiteral("2"))
+        << lastReason.toStdString();
     expectRefused(creditNote({{"A100", 2, 1, 1}, {"A100", 2, 1, 1}}),
                   "Sales_T: credit exceeds the invoice's open amount");
     EXPECT_EQ(db::RefusalReasons::explain(credit.lastFailureReason()).line, 2);

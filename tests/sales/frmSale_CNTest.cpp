@@ -2,7 +2,7 @@
 // quantities and descriptions typed, each line dated at its drop, the note
 // posted or refused.
 #include "sales/frmSale_CN.h"
-#include "support/SalesBook.h"
+#include "support/SettlementBook.h"
 #include "support/gui/EntryGestures.h"
 #include "support/gui/WindowTest.h"
 
@@ -134,13 +134,15 @@ TEST_F(frmSale_CNTest, EachLineKeepsTheDateOfItsDropAndNoLineIsDatedBeforeItsInv
     EXPECT_EQ(count(QStringLiteral("Sales_T")), 2) << "the invoice's lines only";
 }
 
-// No receipt can be posted yet: the part of the invoice paid is written by hand.
 TEST_F(frmSale_CNTest, ANoteTheBooksRefuseKeepsEverythingAndSaysWhy) {
-    skipBookChecks();
+    // 53.90 of the invoice's 73.90 is adjusted off: 20.00 is still owed.
+    clsARAdjust paidOff;
+    ASSERT_EQ(test::writeSettlement(paidOff, employee, {{2, QStringLiteral("53.90")}}, {}, &lastReason),
+              QStringLiteral("2"))
+        << lastReason.toStdString();
     start();
     drop(QStringLiteral("B200"), QStringLiteral("1"));
     drop(QStringLiteral("A100"), QStringLiteral("5"));
-    sql(QStringLiteral("UPDATE Ledger_T SET Cur_Amount = 200000 WHERE Leg = 'ITEM' AND Party_ID = 1200"));
     EXPECT_EQ(post(), clsSale_CN::kFailureText +
                           QStringLiteral("\nLine 2 (item A100) credits more than invoice 2 still owes, after "
                                          "what was paid or credited; credit less."));
@@ -148,5 +150,5 @@ TEST_F(frmSale_CNTest, ANoteTheBooksRefuseKeepsEverythingAndSaysWhy) {
     EXPECT_EQ(window->party->cboCompany->currentText(), QStringLiteral("Acme Trading"));
     EXPECT_EQ(window->lines().recordCount(), 2);
     EXPECT_EQ(window->lines().position(), 1) << "the line the books named";
-    EXPECT_EQ(count(QStringLiteral("Document_T")), 1);
+    EXPECT_EQ(count(QStringLiteral("Document_T")), 2) << "the goods received and the adjustment only";
 }

@@ -38,6 +38,45 @@ struct Journalled {
     QString description = QStringLiteral("bank charge");
 };
 
+// A settlement through one of the four data classes, its records filled as
+// the window fills them: its posting number, or the data class's failure
+// text (its reason in `reason`).
+inline QString writeSettlement(SettlementDataClass& data, qint64 employee, const std::vector<Settled>& lines,
+                               const SettleNote& note, QString* reason) {
+    Recordset header = data.newHeader();
+    assignText(header, QStringLiteral("CustomerID"), note.party);
+    assignText(header, QStringLiteral("EmployeeID"), QString::number(employee));
+    header.setValue(QStringLiteral("Date"), Variant(note.date));
+    assignText(header, QStringLiteral("Cur_Type"), note.currency);
+    assignText(header, QStringLiteral("Pymnt_Rate"), note.rate);
+    if (header.hasField(QStringLiteral("Bank_Code_VC"))) {
+        assignText(header, QStringLiteral("Bank_Code_VC"), note.bank);
+        assignText(header, QStringLiteral("Chq_No_VC"), note.cheque);
+    }
+    Recordset open = data.Get_Customer_Order(note.partyName);
+    Recordset rows = data.newLines();
+    const int rate = rows.fieldCount() - 1;
+    for (const Settled& s : lines) {
+        rows.addNew();
+        // The open item's figures as the pick list gives them; an item
+        // it does not offer (settled, another party's) as typed.
+        for (open.moveFirst(); !open.eof(); open.moveNext()) {
+            if (open.value(0).toInt64() != s.invNo)
+                continue;
+            for (const auto& [field, column] : {std::pair{2, 1}, {3, 2}, {rate, 4}})
+                assignText(rows, rows.field(field).name, open.value(column).toString());
+        }
+        assignText(rows, rows.field(0).name, QString::number(s.invNo));
+        assignText(rows, rows.field(1).name, QStringLiteral("settled ") + QString::number(s.invNo));
+        assignText(rows, rows.field(4).name, s.amount);
+        if (rows.hasField(QStringLiteral("GL_ID")))
+            assignText(rows, QStringLiteral("GL_ID"), QString::number(s.account));
+    }
+    const QString result = data.Send_Order(header, rows);
+    *reason = data.lastFailureReason();
+    return result;
+}
+
 // A sales book with suppliers and a bank, whose parties' open invoices are
 // settled through the four settlement documents' data classes as their
 // windows write them: each line copied from the party's open-item list, the
@@ -91,42 +130,11 @@ protected:
         EXPECT_NE(billed.toLongLong(), 0) << lastReason.toStdString();
     }
 
-    // A settlement through one of the four data classes, its records filled
-    // as the window fills them: its posting number, or its failure text.
+    // A settlement through one of the four data classes: its posting
+    // number, or its failure text.
     QString settle(SettlementDataClass& data, const std::vector<Settled>& lines,
                    const SettleNote& note = {}) {
-        Recordset header = data.newHeader();
-        assignText(header, QStringLiteral("CustomerID"), note.party);
-        assignText(header, QStringLiteral("EmployeeID"), QString::number(employee));
-        header.setValue(QStringLiteral("Date"), Variant(note.date));
-        assignText(header, QStringLiteral("Cur_Type"), note.currency);
-        assignText(header, QStringLiteral("Pymnt_Rate"), note.rate);
-        if (header.hasField(QStringLiteral("Bank_Code_VC"))) {
-            assignText(header, QStringLiteral("Bank_Code_VC"), note.bank);
-            assignText(header, QStringLiteral("Chq_No_VC"), note.cheque);
-        }
-        Recordset open = data.Get_Customer_Order(note.partyName);
-        Recordset rows = data.newLines();
-        const int rate = rows.fieldCount() - 1;
-        for (const Settled& s : lines) {
-            rows.addNew();
-            // The open item's figures as the pick list gives them; an item
-            // it does not offer (settled, another party's) as typed.
-            for (open.moveFirst(); !open.eof(); open.moveNext()) {
-                if (open.value(0).toInt64() != s.invNo)
-                    continue;
-                for (const auto& [field, column] : {std::pair{2, 1}, {3, 2}, {rate, 4}})
-                    assignText(rows, rows.field(field).name, open.value(column).toString());
-            }
-            assignText(rows, rows.field(0).name, QString::number(s.invNo));
-            assignText(rows, rows.field(1).name, QStringLiteral("settled ") + QString::number(s.invNo));
-            assignText(rows, rows.field(4).name, s.amount);
-            if (rows.hasField(QStringLiteral("GL_ID")))
-                assignText(rows, QStringLiteral("GL_ID"), QString::number(s.account));
-        }
-        const QString result = data.Send_Order(header, rows);
-        lastReason = data.lastFailureReason();
-        return result;
+        return writeSettlement(data, employee, lines, note, &lastReason);
     }
 
     // A bank adjustment through its data class, its records filled as the
