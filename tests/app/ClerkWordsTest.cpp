@@ -3,6 +3,7 @@
 // field name, type name or range of the books reaches the clerk.
 #include "ar/frmARSetup.h"
 #include "cash/frmCash.h"
+#include "cash/frmCashPymnt_Adj.h"
 #include "cash/frmCashSetup.h"
 #include "gl/frmCOASetup.h"
 #include "gl/frmGL.h"
@@ -13,8 +14,10 @@
 #include "purchases/frmAPSetup.h"
 #include "purchases/frmGRN.h"
 #include "purchases/frmPurInv.h"
+#include "purchases/frmPurInvAdj.h"
 #include "sales/frmDO_Entry.h"
 #include "sales/frmSale_Entry.h"
+#include "sales/frmSale_Entry_Adj.h"
 #include "support/SalesBook.h"
 #include "support/gui/EntryGestures.h"
 #include "support/gui/RecordingUiServices.h"
@@ -98,6 +101,9 @@ protected:
                                     : type == DataType::Date ? QStringList{"abc", ""}
                                                              : badNumbers();
             for (const QString& text : bad) {
+                // The last cell's editor goes only on the next turn of the event
+                // loop; until it has, the text would be typed into it.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 test::editLineCellAt(*window, 0, c, text);
                 expectClerkWords(lines.field(c).name + QStringLiteral(" <- ") + text,
                                  QStringLiteral("Line 1, "));
@@ -146,7 +152,16 @@ TEST_F(ClerkWordsTest, EveryBadCellOfTheEntryWindowsNamesItsLineAndColumn) {
     ASSERT_EQ(deliver({{"A100", 2}}), QStringLiteral("1"));
     feedEntryWindow<frmSale_Entry>(
         [](frmSale_Entry& w) { choose(w.party->cboCompany, QStringLiteral("Acme Trading")); });
-    EXPECT_GT(shown, 10);
+    feedEntryWindow<frmCashPymnt_Adj>([](frmCashPymnt_Adj& w) { w.cmdNew->click(); });
+    feedEntryWindow<frmSale_Entry_Adj>([](frmSale_Entry_Adj& w) {
+        w.cmdNew->click();
+        choose(w.party->cboCompany, QStringLiteral("Acme Trading"));
+    });
+    feedEntryWindow<frmPurInvAdj>([](frmPurInvAdj& w) {
+        w.cmdNew->click();
+        choose(w.party->cboCompany, QStringLiteral("Harbour Supplies"));
+    });
+    EXPECT_GT(shown, 60) << "every bad number and every overlong text was refused";
 }
 
 TEST_F(ClerkWordsTest, AYearThatIsNoYearIsRefusedByTheBoxsCaption) {
