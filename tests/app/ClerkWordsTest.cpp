@@ -101,9 +101,6 @@ protected:
                                     : type == DataType::Date ? QStringList{"abc", ""}
                                                              : badNumbers();
             for (const QString& text : bad) {
-                // The last cell's editor goes only on the next turn of the event
-                // loop; until it has, the text would be typed into it.
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 test::editLineCellAt(*window, 0, c, text);
                 expectClerkWords(lines.field(c).name + QStringLiteral(" <- ") + text,
                                  QStringLiteral("Line 1, "));

@@ -34,6 +34,9 @@ inline void dropPickRow(EntryWindow& window, int row) {
 inline void editLineCellAt(EntryWindow& window, int row, int column, const QString& text) {
     LineGrid* grid = window.dgrOrderDetails;
     const QModelIndex cell = grid->model()->index(row, column);
+    // An earlier cell's editor goes only on a later turn of the event loop;
+    // until it has, it would be found here and take the typing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     grid->setCurrentIndex(cell);
     grid->edit(cell);
     auto* editor = grid->viewport()->findChild<QLineEdit*>();
