@@ -332,8 +332,13 @@ int RandomBook::linesOf(const QString& seq, qint64 number) {
                               "(SELECT count(*) FROM Sales_T WHERE doc_type = 'CN' AND sm_posting_id = ?) + "
                               "(SELECT count(*) FROM Cash_Adj_T WHERE Doc_No_VC = ?) + "
                               "(SELECT count(*) FROM Sales_Adj_T WHERE DocID = ?) + "
-                              "(SELECT count(*) FROM Purchases_Adj_T WHERE DocID = ?)"),
-               {n, n, n, n, n, n, n, n, n, n, n})
+                              "(SELECT count(*) FROM Purchases_Adj_T WHERE DocID = ?) + "
+                              "(SELECT count(*) FROM Forex_Master_Org_T WHERE posting_no = ?) + "
+                              "(SELECT count(*) FROM Forex_Unrealised_T WHERE Post_No = ?) + "
+                              "(SELECT count(*) FROM Forex_Unrealised_AR_T WHERE Post_No = ?) + "
+                              "(SELECT count(*) FROM Forex_Reversal_T WHERE Post_No = ?) + "
+                              "(SELECT count(*) FROM Forex_Reversal_AR_T WHERE Post_No = ?)"),
+               {n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n})
         .toInt();
 }
 
