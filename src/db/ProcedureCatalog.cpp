@@ -46,6 +46,8 @@ std::map<QString, Procedure>& registry() {
             const QDir parts(dir.filePath(QFileInfo(file).completeBaseName()));
             if (parts.exists())
                 addParts(p, parts);
+            for (const QString& other : p.also)
+                procedures[other.toLower()] = p;
             procedures[p.name.toLower()] = std::move(p);
         }
     }
@@ -130,6 +132,8 @@ Procedure ProcedureCatalog::parse(const QString& fileText) {
         const QString arg = blank < 0 ? QString() : rest.mid(blank + 1).trimmed();
         if (word == QLatin1String("procedure"))
             p.name = arg;
+        else if (word == QLatin1String("also"))
+            p.also << arg;
         else if (word == QLatin1String("param"))
             for (auto& c : parseColumns(arg, line))
                 p.params.push_back(c);

@@ -3,6 +3,7 @@
 #include "values/Variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace orv::db {
@@ -13,9 +14,11 @@ struct ProcedureColumn {
 };
 
 // A stored procedure: one file under db/procedures whose "--!" header lines
-// declare its name, parameters (in call order) and result columns.
+// declare its name, parameters (in call order) and result columns. A
+// procedure that other windows call by other names lists them ("--! also").
 struct Procedure {
     QString name;
+    QStringList also;
     std::vector<ProcedureColumn> params;
     std::vector<ProcedureColumn> results;
     QString body;

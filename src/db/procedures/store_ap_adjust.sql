@@ -1,11 +1,12 @@
 --! procedure store_ap_adjust
+--! also store_cred_pymnt
 --! param Name TEXT
 --! param After INTEGER
 --! param Items INTEGER
 --! result "Inv No" INTEGER, "Payable" CURRENCY, "Paid" CURRENCY, "Balance" CURRENCY, "Cur Rate" REAL
--- The open invoices of the supplier named, by number, that an AP adjustment may settle: what was
--- invoiced, what is paid already, what is open, and the average rate the item was booked at. A
--- supplier's items are credits of its account, so each sum is turned round.
+-- The open invoices of the supplier named, by number, that an AP adjustment or a payment may
+-- settle: what was invoiced, what is paid already, what is open, and the average rate the item was
+-- booked at. A supplier's items are credits of its account, so each sum is turned round.
 -- A long list is read a page at a time: the Items invoices after invoice After (without After,
 -- from the first; without Items, every one).
 -- An item translated on or before today and not reversed yet waits for its reversal.

@@ -1,10 +1,12 @@
 --! procedure store_ar_adjust
+--! also store_cust_receipt
 --! param Name TEXT
 --! param After INTEGER
 --! param Items INTEGER
 --! result "Inv No" INTEGER, "Payable" CURRENCY, "Allocated" CURRENCY, "Balance" CURRENCY, "Cur Rate" REAL
--- The open invoices of the customer named, by number, that an AR adjustment may settle: what was
--- invoiced, what is allocated already, what is open, and the average rate the item was booked at.
+-- The open invoices of the customer named, by number, that an AR adjustment or a collection may
+-- settle: what was invoiced, what is allocated already, what is open, and the average rate the item
+-- was booked at.
 -- A long list is read a page at a time: the Items invoices after invoice After (without After,
 -- from the first; without Items, every one).
 -- An item translated on or before today and not reversed yet waits for its reversal.
