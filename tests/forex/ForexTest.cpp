@@ -169,6 +169,45 @@ TEST_F(ForexTest, ATranslationPostsTheShownAmountOnThePartyAgainstUnrealisedGain
     EXPECT_EQ(balance(4200), QStringLiteral("-100.50")) << "670 USD carried at 837.50, taken at 938.00";
 }
 
+TEST_F(ForexTest, APeriodIsTranslatedOnWhatWasOpenAtItsLastDayWhateverWasSettledSince) {
+    // Collected in part and paid in full on 5 July, before June is translated.
+    SettleNote july = boston;
+    july.date = QDate(2010, 7, 5);
+    july.rate = QStringLiteral("1.32");
+    ASSERT_NE(settle(collection, {{customerItem, "500"}}, july).toLongLong(), 0) << lastReason.toStdString();
+    SettleNote paid = ohio;
+    paid.date = july.date;
+    paid.cheque = QStringLiteral("100002");
+    ASSERT_NE(settle(payment, {{8001, "1070"}}, paid).toLongLong(), 0) << lastReason.toStdString();
+    EXPECT_EQ(offeredItems(fxReceivables, QStringLiteral("6")),
+              QStringList{QStringLiteral("1210 %1 1070 0 USD 1.25 1.3").arg(customerItem)});
+    EXPECT_EQ(offeredItems(fxPayables, QStringLiteral("6")),
+              QStringList{QStringLiteral("2020 8001 1070 0 USD 3.8 1.3")})
+        << "paid in July, still owed at the end of June";
+
+    const QString ar = translateCustomer();
+    ASSERT_NE(ar.toLongLong(), 0) << lastReason.toStdString();
+    EXPECT_EQ(legs(ar), QStringLiteral("UFX 1210 53.50 2010-06-30, UFXPL 4210 -53.50 2010-06-30"))
+        << "1,070 x 0.05, not the 570 open today";
+    ASSERT_NE(postForex(fxPayables, {8001}, 2010, 6, QStringLiteral("6")).toLongLong(), 0)
+        << lastReason.toStdString();
+    const auto accountAt = [&](int account) {
+        return scalar(QStringLiteral("SELECT printf('%.2f', SUM(Amount_NU) / 10000.0) FROM Ledger_T "
+                                     "WHERE GL_ID = %1 AND date_dt <= '2010-06-30'")
+                          .arg(account));
+    };
+    EXPECT_EQ(accountAt(kForeign), QStringLiteral("1391.00")) << "1,070 open x 1.30";
+    EXPECT_EQ(accountAt(kForeignSupplier), QStringLiteral("-1391.00"));
+
+    // The reversal lists and negates the same figures.
+    Recordset back = reverseReceivables.Get_Customer_Order();
+    back.moveFirst();
+    EXPECT_EQ(back.value(ForexLines::kCarryingField).toCurrency(), Currency::parse("1337.50"));
+    const QString reversed = postForex(reverseReceivables, {customerItem}, 2010, 7);
+    ASSERT_NE(reversed.toLongLong(), 0) << lastReason.toStdString();
+    EXPECT_EQ(legs(reversed), QStringLiteral("UFX 1210 -53.50 2010-07-01, UFXPL 4210 53.50 2010-07-01"));
+}
+
 TEST_F(ForexTest, ASettlementWaitsForTheReversalOfATranslationOfItsDayOrEarlier) {
     ASSERT_NE(translateCustomer().toLongLong(), 0) << lastReason.toStdString();
     ASSERT_NE(postForex(fxPayables, {8001}, 2010, 6, QStringLiteral("6")).toLongLong(), 0);

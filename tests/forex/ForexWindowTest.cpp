@@ -46,6 +46,16 @@ using ReversalTest = ForexWindowTest<frmFX_Reversal>;
 } // namespace
 
 TEST_F(TranslationTest, TheChecksRunInOrderThenThePeriodsItemsPostUnderTheBoxesYearAndPeriod) {
+    // Collected in part after the period: all 1,070 open at its end is still translated.
+    ASSERT_NE(settle(collection, {{item, "500"}},
+                     {.party = "1210",
+                      .partyName = "Boston Imports",
+                      .currency = "USD",
+                      .rate = "1.32",
+                      .date = QDate(2011, 6, 5)})
+                  .toLongLong(),
+              0)
+        << lastReason.toStdString();
     open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("FOREX TRANSLATION"));
     EXPECT_EQ(items(window->cboCompany).size(), 12);

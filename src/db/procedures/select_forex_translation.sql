@@ -6,8 +6,9 @@
 -- number: what was invoiced and what is settled of it, in the party's currency, the rate the
 -- invoice was booked at and the closing rate of its currency for the period, from the latest year
 -- holding one, and the local amount the invoice is carried at (what translating it starts
--- from). An invoice dated after that period's last day, or translated and not reversed
--- yet, is left out.
+-- from), each as it stood at the period's last day: a leg dated later (a collection or payment
+-- of the next month) is not counted, so an item settled since is still offered. An invoice dated
+-- after that period's last day, or translated and not reversed yet, is left out.
 WITH r AS (
   SELECT m.Cur_Type, m.Clsg_Rate,
          date(printf('%04d-%02d-01', m.Year_TI, m.Period_SI), '+1 month', '-1 day') AS Last_Day
@@ -25,10 +26,10 @@ SELECT l.Party_ID AS creditorid, l.Inv_No AS inv_no,
 FROM Creditors c
 JOIN r ON r.Cur_Type = c.Cur_Type
 JOIN Ledger_T l ON l.Party_Kind = 'S' AND l.Party_ID = c.CustomerID AND l.Leg IN ('ITEM', 'SETTLE')
+  AND l.date_dt <= r.Last_Day
 WHERE c.Forex = 1
   AND NOT EXISTS (SELECT 1 FROM Forex_Unrealised_T f
                   WHERE f.creditorid = c.CustomerID AND f.inv_no = l.Inv_No AND f.Reversed_By IS NULL)
 GROUP BY l.Party_ID, l.Inv_No
 HAVING -SUM(l.Cur_Amount) > 0
-   AND MIN(CASE WHEN l.Leg = 'ITEM' THEN l.date_dt END) <= MAX(r.Last_Day)
 ORDER BY l.Party_ID, l.Inv_No;
