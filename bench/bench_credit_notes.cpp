@@ -59,7 +59,10 @@ void BM_PostTwentyLineSalesCredit(benchmark::State& state) {
         [&](const Recordset& lines) { return credit.Send_Order(header, lines) != clsSale_CN::kFailureText; });
     db::CompanyDatabase::closeConnection();
 }
-BENCHMARK(BM_PostTwentyLineSalesCredit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
+BENCHMARK(BM_PostTwentyLineSalesCredit)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::posts(400));
 
 void BM_PostTwentyLinePurchaseCredit(benchmark::State& state) {
     auto dir = bench::openCopy(state, bench::generatedPurchaseBook(bench::requestedPostings()));
@@ -94,7 +97,10 @@ void BM_PostTwentyLinePurchaseCredit(benchmark::State& state) {
         });
     db::CompanyDatabase::closeConnection();
 }
-BENCHMARK(BM_PostTwentyLinePurchaseCredit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
+BENCHMARK(BM_PostTwentyLinePurchaseCredit)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::posts(400));
 
 void BM_CustomerCreditList(benchmark::State& state) {
     auto dir = bench::openCopy(state, bench::generatedPurchaseBook(bench::requestedPostings()));

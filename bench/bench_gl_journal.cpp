@@ -6,6 +6,7 @@
 // that open the book, read it and close it. Run:
 //   build/bin/bench_gl_journal
 #include "BenchBook.h"
+#include "BenchTiming.h"
 #include "data/Connection.h"
 #include "db/CompanyDatabase.h"
 #include "gl/clsGLEntry.h"
@@ -91,9 +92,12 @@ void BM_PostTwentyLineJournal(benchmark::State& state) {
     const orv::Recordset lines = journalLines(QDate(2010, 6, 15));
     orv::clsGLEntry gl;
     std::vector<double> ms;
+    orv::bench::PostInstructions instructions;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        instructions.begin();
         const QString number = gl.Send_Order(header, lines);
+        instructions.end();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         ms.push_back(took.count() * 1000.0);
@@ -103,8 +107,12 @@ void BM_PostTwentyLineJournal(benchmark::State& state) {
     }
     // The clerk feels the slow posts.
     countTimes(state, ms);
+    instructions.report(state);
 }
-BENCHMARK(BM_PostTwentyLineJournal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1000);
+BENCHMARK(BM_PostTwentyLineJournal)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(orv::bench::posts(1000));
 
 // What the disk allows: a one-row commit in write-ahead mode at full
 // durability, in the same folder, as often.

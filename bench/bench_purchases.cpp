@@ -37,7 +37,10 @@ void BM_PostTwentyLinePurchaseInvoice(benchmark::State& state) {
         });
     db::CompanyDatabase::closeConnection();
 }
-BENCHMARK(BM_PostTwentyLinePurchaseInvoice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
+BENCHMARK(BM_PostTwentyLinePurchaseInvoice)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::posts(400));
 
 void BM_SupplierOrderList(benchmark::State& state) {
     auto dir = bench::openCopy(state, bench::generatedPurchaseBook(bench::requestedPostings()));

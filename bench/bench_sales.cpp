@@ -45,7 +45,10 @@ void BM_PostTwentyLineInvoice(benchmark::State& state) {
         });
     db::CompanyDatabase::closeConnection();
 }
-BENCHMARK(BM_PostTwentyLineInvoice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
+BENCHMARK(BM_PostTwentyLineInvoice)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::posts(400));
 
 void BM_PostTwentyLineDelivery(benchmark::State& state) {
     auto dir = bench::openCopy(state, bench::generatedSalesBook(bench::requestedPostings()));
@@ -65,7 +68,10 @@ void BM_PostTwentyLineDelivery(benchmark::State& state) {
         });
     db::CompanyDatabase::closeConnection();
 }
-BENCHMARK(BM_PostTwentyLineDelivery)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
+BENCHMARK(BM_PostTwentyLineDelivery)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::posts(100));
 
 void BM_PostTwentyLineSalesJournalEntry(benchmark::State& state) {
     auto dir = bench::openCopy(state, bench::generatedSalesBook(bench::requestedPostings()));
@@ -99,7 +105,7 @@ void BM_PostTwentyLineSalesJournalEntry(benchmark::State& state) {
 BENCHMARK(BM_PostTwentyLineSalesJournalEntry)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(400);
+    ->Iterations(bench::posts(400));
 
 void BM_CustomerOrderList(benchmark::State& state) {
     auto dir = bench::openCopy(state, bench::generatedSalesBook(bench::requestedPostings()));

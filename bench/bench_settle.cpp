@@ -64,7 +64,10 @@ void BM_PostTwentyItemCollection(benchmark::State& state) {
         [&](const Recordset& lines) { return data.Send_Order(header, lines) != clsCashRec::kFailureText; });
     db::CompanyDatabase::closeConnection();
 }
-BENCHMARK(BM_PostTwentyItemCollection)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
+BENCHMARK(BM_PostTwentyItemCollection)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::posts(400));
 
 void BM_OpenItemsOfACustomer(benchmark::State& state) {
     auto dir = bench::openCopy(state, bench::generatedSalesBook(bench::requestedPostings()));

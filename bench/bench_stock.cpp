@@ -9,6 +9,7 @@
 //   build/bin/bench_stock --benchmark_repetitions=5
 //   --benchmark_report_aggregates_only=true
 #include "BenchBook.h"
+#include "BenchTiming.h"
 #include "StockBook.h"
 #include "db/CompanyDatabase.h"
 #include "inventory/clsStk_Adj.h"
@@ -80,9 +81,12 @@ void report(const std::vector<double>& ms, benchmark::State& state) {
 
 template <typename Post> void timedPosts(benchmark::State& state, Post post) {
     std::vector<double> ms;
+    orv::bench::PostInstructions instructions;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        instructions.begin();
         const bool written = post();
+        instructions.end();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         ms.push_back(took.count() * 1000.0);
@@ -92,6 +96,7 @@ template <typename Post> void timedPosts(benchmark::State& state, Post post) {
         }
     }
     report(ms, state);
+    instructions.report(state);
 }
 
 void BM_PostGoodsReceived(benchmark::State& state) {
@@ -113,7 +118,10 @@ void BM_PostGoodsReceived(benchmark::State& state) {
         return grn.Send_Order(header, lines) != orv::clsGRN::kFailureText;
     });
 }
-BENCHMARK(BM_PostGoodsReceived)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
+BENCHMARK(BM_PostGoodsReceived)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(orv::bench::posts(60));
 
 // Each count takes 20 open layers one unit down.
 void BM_PostStockCount(benchmark::State& state) {
@@ -137,7 +145,10 @@ void BM_PostStockCount(benchmark::State& state) {
         return adjustment.Send_Order(header, lines) != orv::clsStk_Adj::kFailureText;
     });
 }
-BENCHMARK(BM_PostStockCount)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
+BENCHMARK(BM_PostStockCount)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(orv::bench::posts(60));
 
 void BM_StockReport(benchmark::State& state, const QString& command, std::vector<Variant> inputs) {
     openKeptBook();

@@ -105,7 +105,10 @@ void BM_PostTwentyLineVatAdjustment(benchmark::State& state) {
         [&](const Recordset& lines) { return data.Send_Order(header, lines) != clsVATAdjust::kFailureText; });
     db::CompanyDatabase::closeConnection();
 }
-BENCHMARK(BM_PostTwentyLineVatAdjustment)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
+BENCHMARK(BM_PostTwentyLineVatAdjustment)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::posts(400));
 
 void BM_VatRecordsOfOneCode(benchmark::State& state) {
     auto dir = bench::openCopy(state, bench::generatedSalesBook(bench::requestedPostings()));

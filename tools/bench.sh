@@ -8,7 +8,8 @@
 # ORV_BENCH_MOVES_SIZES lists the stock books in stock moves (default
 # "50000 500000"), printed side by side. Figures are medians unless named. The
 # run ends with every performance target beside its figure (tools/benchdone.py);
-# the targets on the large book need ORV_BENCH_SIZES="1000000 10000000".
+# the targets on the large book need ORV_BENCH_SIZES="1000000 10000000". Each
+# post's instructions are printed beside its time (instr below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -21,6 +22,25 @@ cmake --build "$build" -j4 --target bench_gl_reports bench_gl_journal bench_repo
     bench_stock bench_sales bench_purchases bench_vat bench_vat_listing bench_settle bench_forex bench_ar_reports bench_cash bench_credit_notes >/dev/null
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 bv() { python3 tools/benchvalue.py "$@"; }
+
+# Instructions a post in millions, which do not swing with the disk or the
+# load: the benchmark run again under callgrind where valgrind is installed,
+# a first post and ten counted (bench/BenchTiming.h, PostInstructions), else
+# the CPU's counter in the timed run's json where the machine has one.
+# Usage: instr BINARY BENCHMARK TIMED-JSON (extra settings in the environment)
+instr() {
+    if command -v valgrind >/dev/null; then
+        ORV_BENCH_POSTS=11 valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no \
+            --callgrind-out-file="$work/callgrind.out" "$build/bin/$1" --benchmark_filter="^$2(/|\$)" \
+            --benchmark_format=json >"$work/callgrind.json" 2>/dev/null || true
+        awk -v n="$(bv "$work/callgrind.json" "$2" counted_posts)" '/^(summary|totals):/ { t = $2 }
+            END { if (n + 0 > 0 && t != "") printf "%.2fM instr\n", t / n / 1e6; else print "- instr" }' \
+            "$work/callgrind.out" 2>/dev/null || echo "- instr"
+        rm -f "$work/callgrind.out" "$work/callgrind.json"
+    else
+        bv "$3" "$2" instructions | awk '{ print $1 == "-" ? "- instr" : sprintf("%.2fM instr", $1 / 1e6) }'
+    fi
+}
 
 # name,median-ms from a Google Benchmark csv with aggregates.
 medians() { grep '_median"' "$1" | sed 's/"//g; s/\/real_time_median//; s/_median//' | cut -d, -f1,3; }
@@ -48,8 +68,15 @@ stockrow() {
     for m in $stock_sizes; do printf ' %11s ms' "$(bv "$work/stock-$m.json" "$2" "${3:-real_time}")"; done
     echo
 }
+stockinstr() {
+    printf '%-44s' "  (instructions a post)"
+    for m in $stock_sizes; do printf ' %14s' "$(ORV_BENCH_MOVES=$m instr bench_stock "$1" "$work/stock-$m.json" | cut -d' ' -f1)"; done
+    echo
+}
 stockrow "20-line goods received note posted" BM_PostGoodsReceived p50_ms
+stockinstr BM_PostGoodsReceived
 stockrow "20-line stock adjustment posted" BM_PostStockCount p50_ms
+stockinstr BM_PostStockCount
 stockrow "stock ageing (data source)" BM_StockReport/Ageing
 stockrow "stock movement of one year (data source)" BM_StockReport/MovementOfOneYear
 stockrow "stock balance (data source)" BM_StockReport/Balance
@@ -135,8 +162,10 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     done
     printf '%-44s %11.3f ms\n' "one account's listing (median of 20)" "$(value "$r" BM_OneAccountListing)"
     j="$work/journal-$size.json"
-    printf '%-44s %s / %s / %s ms\n' "burst of 1,000 20-line journals p50/p99/max" "$(bv "$j" BM_PostTwentyLineJournal p50_ms)" \
-        "$(bv "$j" BM_PostTwentyLineJournal p99_ms)" "$(bv "$j" BM_PostTwentyLineJournal max_ms)"
+    printf '%-44s %s / %s / %s ms, %s\n' "burst of 1,000 20-line journals p50/p99/max" \
+        "$(bv "$j" BM_PostTwentyLineJournal p50_ms)" "$(bv "$j" BM_PostTwentyLineJournal p99_ms)" \
+        "$(bv "$j" BM_PostTwentyLineJournal max_ms)" \
+        "$(ORV_BENCH_BOOK="$book" instr bench_gl_journal BM_PostTwentyLineJournal "$j")"
     printf '%-44s %s / %s / %s ms\n' "  disk floor, 1,000 one-row commits" "$(bv "$j" BM_DiskFloor p50_ms)" \
         "$(bv "$j" BM_DiskFloor p99_ms)" "$(bv "$j" BM_DiskFloor max_ms)"
     printf '%-44s %s ms (worst %s ms)\n' "first post after opening (median of 10)" \
@@ -145,20 +174,24 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
         "$(bv "$j" BM_OpenReadAndClose within_1s)" "$(bv "$j" BM_OpenReadAndClose max_ms)"
     s="$work/sales-$size.json"
     for doc in Invoice Delivery; do
-        printf '%-44s %s / %s ms\n' "20-line $(echo $doc | tr A-Z a-z) p50 / p99" "$(bv "$s" BM_PostTwentyLine$doc p50_ms)" \
-            "$(bv "$s" BM_PostTwentyLine$doc p99_ms)"
+        printf '%-44s %s / %s ms, %s\n' "20-line $(echo $doc | tr A-Z a-z) p50 / p99" \
+            "$(bv "$s" BM_PostTwentyLine$doc p50_ms)" "$(bv "$s" BM_PostTwentyLine$doc p99_ms)" \
+            "$(instr bench_sales BM_PostTwentyLine$doc "$s")"
     done
-    printf '%-44s %s / %s ms\n' "20-line sales journal entry p50 / p99" \
-        "$(bv "$s" BM_PostTwentyLineSalesJournalEntry p50_ms)" "$(bv "$s" BM_PostTwentyLineSalesJournalEntry p99_ms)"
+    printf '%-44s %s / %s ms, %s\n' "20-line sales journal entry p50 / p99" \
+        "$(bv "$s" BM_PostTwentyLineSalesJournalEntry p50_ms)" "$(bv "$s" BM_PostTwentyLineSalesJournalEntry p99_ms)" \
+        "$(instr bench_sales BM_PostTwentyLineSalesJournalEntry "$s")"
     printf '%-44s %s ms\n' "billable lines of a customer, 1,000 (mean of 50)" "$(bv "$s" BM_CustomerOrderList)"
     printf '%-44s %s ms\n' "balance of a customer, 10,000 items (mean of 50)" "$(bv "$s" BM_CustomerBalance)"
     p="$work/purchases-$size.json"
-    printf '%-44s %s / %s ms\n' "20-line purchase invoice p50 / p99" \
-        "$(bv "$p" BM_PostTwentyLinePurchaseInvoice p50_ms)" "$(bv "$p" BM_PostTwentyLinePurchaseInvoice p99_ms)"
+    printf '%-44s %s / %s ms, %s\n' "20-line purchase invoice p50 / p99" \
+        "$(bv "$p" BM_PostTwentyLinePurchaseInvoice p50_ms)" "$(bv "$p" BM_PostTwentyLinePurchaseInvoice p99_ms)" \
+        "$(instr bench_purchases BM_PostTwentyLinePurchaseInvoice "$p")"
     printf '%-44s %s ms\n' "received lines of a supplier, 1,000 (mean of 50)" "$(bv "$p" BM_SupplierOrderList)"
     v="$work/vat-$size.json"
-    printf '%-44s %s / %s ms\n' "20-line VAT adjustment p50 / p99" \
-        "$(bv "$v" BM_PostTwentyLineVatAdjustment p50_ms)" "$(bv "$v" BM_PostTwentyLineVatAdjustment p99_ms)"
+    printf '%-44s %s / %s ms, %s\n' "20-line VAT adjustment p50 / p99" \
+        "$(bv "$v" BM_PostTwentyLineVatAdjustment p50_ms)" "$(bv "$v" BM_PostTwentyLineVatAdjustment p99_ms)" \
+        "$(instr bench_vat BM_PostTwentyLineVatAdjustment "$v")"
     printf '%-44s %s ms\n' "VAT records of a code, 10,001 (mean of 50)" "$(bv "$v" BM_VatRecordsOfOneCode)"
     v="$work/vat-listing-$size.json"
     printf '%-44s %s ms (%s records)\n' "VAT listing of a quarter, 200,000 in the book" \
@@ -166,8 +199,9 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     printf '%-44s %s ms (%s records)\n' "VAT listing to PDF" "$(bv "$v" BM_VatListingToPdf)" \
         "$(bv "$v" BM_VatListingToPdf records)"
     c="$work/settle-$size.json"
-    printf '%-44s %s / %s ms\n' "collection of 20 invoices p50 / p99" \
-        "$(bv "$c" BM_PostTwentyItemCollection p50_ms)" "$(bv "$c" BM_PostTwentyItemCollection p99_ms)"
+    printf '%-44s %s / %s ms, %s\n' "collection of 20 invoices p50 / p99" \
+        "$(bv "$c" BM_PostTwentyItemCollection p50_ms)" "$(bv "$c" BM_PostTwentyItemCollection p99_ms)" \
+        "$(instr bench_settle BM_PostTwentyItemCollection "$c")"
     printf '%-44s %s ms\n' "open invoices of a customer, 10,000 (mean of 50)" "$(bv "$c" BM_OpenItemsOfACustomer)"
     f="$work/forex-$size.json"
     printf '%-44s %s ms (target 1000)\n' "translation of 10,000 items (list, lines, post)" \
@@ -184,8 +218,9 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     printf '%-44s %s ms\n' "cash-flow forecast to PDF" "$(bv "$c" BM_ForecastToPdf)"
     n="$work/credit-$size.json"
     for doc in Sales Purchase; do
-        printf '%-44s %s / %s ms\n' "20-line $(echo $doc | tr A-Z a-z) credit note p50 / p99" \
-            "$(bv "$n" BM_PostTwentyLine${doc}Credit p50_ms)" "$(bv "$n" BM_PostTwentyLine${doc}Credit p99_ms)"
+        printf '%-44s %s / %s ms, %s\n' "20-line $(echo $doc | tr A-Z a-z) credit note p50 / p99" \
+            "$(bv "$n" BM_PostTwentyLine${doc}Credit p50_ms)" "$(bv "$n" BM_PostTwentyLine${doc}Credit p99_ms)" \
+            "$(instr bench_credit_notes BM_PostTwentyLine${doc}Credit "$n")"
     done
     printf '%-44s %s ms\n' "billed lines of a customer, 10,000 (mean of 50)" "$(bv "$n" BM_CustomerCreditList)"
     grep -h '^"BM_LoginGeneratedBook' "$work/login-$size.csv" | cut -d, -f3 \
@@ -197,10 +232,11 @@ done
 
 echo
 echo "empty book"
-printf '%-44s %s / %s / %s ms\n' "20-line journal p50/p99/max" \
+printf '%-44s %s / %s / %s ms, %s\n' "20-line journal p50/p99/max" \
     "$(bv "$work/journal-empty.json" BM_PostTwentyLineJournal p50_ms)" \
     "$(bv "$work/journal-empty.json" BM_PostTwentyLineJournal p99_ms)" \
-    "$(bv "$work/journal-empty.json" BM_PostTwentyLineJournal max_ms)"
+    "$(bv "$work/journal-empty.json" BM_PostTwentyLineJournal max_ms)" \
+    "$(instr bench_gl_journal BM_PostTwentyLineJournal "$work/journal-empty.json")"
 grep -h '^"BM_LoginEmptyBook' "$work/login-$(echo ${ORV_BENCH_SIZES:-1000000} | cut -d' ' -f1).csv" | cut -d, -f3 \
     | awk '{ printf "%-44s %11.1f ms\n", "login window on a new book (mean of 10)", $1 }'
 printf '%-44s %s ms, %s pages, peak %s MB\n' "grouped listing of 10,000 lines to PDF" \
