@@ -14,10 +14,11 @@ namespace {
 // text, converted to the command's input.
 ReportLaunch byNumber(const QString& command, const reports::ReportLayout& (*layout)(), const QString& box,
                       const QString& message, const QString& boxName,
-                      std::vector<ReportLaunch::BoxInput> more = {}) {
+                      std::vector<ReportLaunch::BoxInput> more = {}, const QString& emptyCommand = {},
+                      const QString& emptyMessage = {}) {
     std::vector<ReportLaunch::BoxInput> inputs{{box, boxName}};
     inputs.insert(inputs.end(), more.begin(), more.end());
-    return ReportLaunch{command, layout, {{box, message}}, std::move(inputs)};
+    return ReportLaunch{command, layout, {{box, message}}, std::move(inputs), {}, emptyCommand, emptyMessage};
 }
 
 ReportRow row(PinnedText label, const char* box, PinnedText button, ReportLaunch launch) {
@@ -33,9 +34,10 @@ ReportRow listButton(PinnedText button, const QString& command, const reports::R
 
 frmAR::frmAR(QWidget* parent)
     : ReportWindow(QStringLiteral("frmAR"), qtext(kText["frmAR"]), sourceOf<DE_AR>(), parent) {
-    const ReportLaunch invoice = byNumber(
-        DE_AR::cmInvoice_Grouping, &reports::rptInvoice, QStringLiteral("txtInvoice"),
-        qtext(kText["SpecifyInvoice"]), qtext(kText["InvoiceBoxName"]), {{QStringLiteral("DTPicker1"), {}}});
+    const ReportLaunch invoice =
+        byNumber(DE_AR::cmInvoice_Grouping, &reports::rptInvoice, QStringLiteral("txtInvoice"),
+                 qtext(kText["SpecifyInvoice"]), qtext(kText["InvoiceBoxName"]),
+                 {{QStringLiteral("DTPicker1"), {}}}, DE_AR::cmInvoice_Journal, qtext(kText["NotAnInvoice"]));
     const ReportLaunch order = byNumber(DE_AR::cmDO_Grouping, &reports::rptDO, QStringLiteral("txtDO"),
                                         qtext(kText["SpecifyDO"]), qtext(kText["DOBoxName"]));
     const ReportLaunch credit = byNumber(DE_AR::cmCN_Grouping, &reports::rptCN, QStringLiteral("txtCN"),

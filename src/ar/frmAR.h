@@ -7,7 +7,8 @@ namespace orv {
 // "AR Reports": prints a customer's tax invoice, delivery order, credit note
 // or statement by its number or code (FORMS), and previews the ageing and
 // the paid and unpaid invoices as they stand (REPORTS). Each button runs one
-// command of DE_AR and shows its layout.
+// command of DE_AR and shows its layout; an invoice number that is a
+// customer's journal entry is told so instead of printing an empty form.
 class frmAR : public ReportWindow {
     Q_OBJECT
 public:
@@ -37,6 +38,8 @@ public:
         {"DOBoxName", "Delivery order number"},
         {"CNBoxName", "Credit note number"},
         {"CustomerBoxName", "Customer code"},
+        {"NotAnInvoice",
+         "Number %1 is a journal entry of %2, not a tax invoice: there is no invoice to print."},
     });
 
     explicit frmAR(QWidget* parent = nullptr);

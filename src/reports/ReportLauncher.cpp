@@ -66,6 +66,10 @@ bool ReportLauncher::launch(const ReportButton& button) {
             if (run.cancelled())
                 return false;
         }
+        if (const QString note = emptyNote(button, source, values); !note.isEmpty()) {
+            UiServices::current().message(note);
+            return false;
+        }
         return showReport(layout, layoutRows(source, layout), progress.get());
     } catch (const std::exception& e) {
         UiServices::current().reportError(e);
@@ -100,6 +104,32 @@ bool ReportLauncher::convertInputs(const ReportButton& button, const ReportComma
         values->push_back(*v);
     }
     return true;
+}
+
+QString ReportLauncher::emptyNote(const ReportButton& button, ReportDataSource& source,
+                                  const std::vector<Variant>& values) {
+    if (button.emptyCommand.isEmpty() || source.resultSet(button.command).rows()->rowCount() > 0)
+        return {};
+    ReportResultSet& result = source.resultSet(button.emptyCommand);
+    if (result.isOpen())
+        result.close();
+    source.run(button.emptyCommand, values);
+    const ShapedRows::Ptr rows = result.rows();
+    if (rows->rowCount() == 0)
+        return {};
+    // %n stands for the n-th column; a value is put in whole, never read again for %n.
+    const QString& message = button.emptyMessage;
+    QString note;
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const int column = i + 1 < message.size() ? message.at(i + 1).digitValue() - 1 : -1;
+        if (message.at(i) == QLatin1Char('%') && column >= 0 && column < rows->columnCount()) {
+            note += rows->value(0, column).toString();
+            ++i;
+        } else {
+            note += message.at(i);
+        }
+    }
+    return note;
 }
 
 void ReportLauncher::refuse(QWidget* box, const QString& message) {

@@ -33,6 +33,13 @@ struct ReportButton {
     CheckList checks;                  // the boxes checked before anything runs, in checking order
     std::vector<LauncherInput> inputs; // in call order
     std::function<const ReportLayout&()> layout;
+    // When the command finds nothing to show: a command of the same source,
+    // run with the same inputs, that finds what the number is instead; a row
+    // of it is told as `emptyMessage` (%1, %2 ... its columns) in place of
+    // an empty form. Without it, or when it finds nothing, the empty form is
+    // shown.
+    QString emptyCommand;
+    QString emptyMessage;
 };
 
 // The click action of a report button: close the command's open result,
@@ -57,6 +64,9 @@ private:
     static bool convertInputs(const ReportButton& button, const ReportCommand& command,
                               std::vector<Variant>* values);
     static void refuse(QWidget* box, const QString& message);
+    // What emptyCommand says of an empty result, or nothing.
+    static QString emptyNote(const ReportButton& button, ReportDataSource& source,
+                             const std::vector<Variant>& values);
 };
 
 } // namespace orv::reports

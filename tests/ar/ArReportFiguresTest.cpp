@@ -132,6 +132,20 @@ TEST_F(ArReportFigures, StatementListsThePostingsOfOpenItemsInTheCustomersCurren
 
     EXPECT_EQ(run(ar, DE_AR::cmSOA_Grouping, {Variant(std::int32_t(9999))})->rowCount(), 0)
         << "no such customer: an empty statement";
+
+    // One collection over both invoices: each invoice's line carries the description of its own line.
+    ASSERT_NE(
+        settle(collection, {{first, "5"}, {second, "6"}}, {.date = QDate(2010, 11, 2), .cheque = "CHQ-2"})
+            .toLongLong(),
+        0)
+        << lastReason.toStdString();
+    const QStringList lines =
+        table(run(ar, DE_AR::cmSOA_Grouping, {Variant(std::int32_t(kCustomer))})->children(0),
+              {"date_dt", "reference", "descrip_vc", "amt"});
+    EXPECT_TRUE(lines.contains(QStringLiteral("2010-11-02|%1|settled %1|-5").arg(first)))
+        << lines.join(' ').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("2010-11-02|%1|settled %1|-6").arg(second)))
+        << lines.join(' ').toStdString();
 }
 
 TEST_F(ArReportFigures, PrintedDocumentsCarryTheTotalsTheirPostingsWrote) {

@@ -79,6 +79,8 @@ TEST(frmARTexts, CaptionsAndMessagesAreAsWritten) {
                                               {"DOBoxName", "Delivery order number"},
                                               {"CNBoxName", "Credit note number"},
                                               {"CustomerBoxName", "Customer code"},
+                                              {"NotAnInvoice", "Number %1 is a journal entry of %2, not a "
+                                                               "tax invoice: there is no invoice to print."},
                                           });
 }
 
@@ -266,4 +268,20 @@ TEST(rptInvoice, ALongInvoicePrintsTheSellerTheSignatureAndTheInterestOnEveryPag
                 << "two italic lines";
         }
     }
+}
+
+TEST_F(frmARTest, AJournalEntrysNumberPrintedAsAnInvoiceIsToldSoInsteadOfAnEmptyForm) {
+    ASSERT_GT(journalEntry({{kSales, "5"}}, {.invNo = "7001"}).toLongLong(), 0) << lastReason.toStdString();
+    box("txtInvoice")->setText(QStringLiteral("7001"));
+    press("Command4");
+    EXPECT_EQ(ui.texts(),
+              QStringList{"Number 7001 is a journal entry of Acme Trading, not a tax invoice: there is "
+                          "no invoice to print."});
+    EXPECT_EQ(ReportPreview::find(QStringLiteral("rptInvoice")), nullptr);
+    // A journal entry that adds to an invoice leaves it an invoice.
+    ASSERT_GT(journalEntry({{kSales, "5"}}, {.invNo = QString::number(invoiceNo)}).toLongLong(), 0);
+    box("txtInvoice")->setText(QString::number(invoiceNo));
+    press("Command4");
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.lastText().toStdString();
+    EXPECT_EQ(rowsOf(DE_AR::cmInvoice_Grouping)->rowCount(), 1);
 }

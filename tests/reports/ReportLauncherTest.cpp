@@ -221,3 +221,38 @@ TEST_F(LauncherTest, TheProgressBeginsBeforeTheProcedureRunsAndGoesOnThroughTheL
     ASSERT_EQ(ui.followedWork().size(), 1u);
     EXPECT_EQ(ui.followedWork()[0].total, 300) << "the laying out counts in the same progress";
 }
+
+TEST_F(LauncherTest, AnEmptyResultIsToldByItsExplainingCommandOrShownEmpty) {
+    txtAcctCode.setText("1000");
+    txtAcctCode2.setText("1999");
+    source.addCommand(ReportCommand("cmWhat", "select_what", "RETURN_VALUE",
+                                    {{"year", ParameterType::SmallInt, 0},
+                                     {"acctcode1", ParameterType::SmallInt, 0},
+                                     {"acctcode2", ParameterType::SmallInt, 0}}));
+    button.emptyCommand = "cmWhat";
+    button.emptyMessage = "%1 is %3, not %2 (100%)";
+    int explained = 0;
+    source.setRunner([&](const QString&, const QString& call, const std::vector<Variant>& inputs) {
+        calls.push_back(inputs);
+        if (!call.contains("select_what"))
+            return test::ledgerRows(rowsToReturn, 5);
+        return test::ledgerRows(explained, 5);
+    });
+    rowsToReturn = 0;
+    explained = 1;
+    EXPECT_FALSE(press());
+    EXPECT_EQ(ui.texts(), QStringList{"1000 is Account 1000, not 2010-01-01 (100%)"});
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1], calls[0]) << "asked with the report's own inputs";
+    EXPECT_EQ(ReportPreview::find("rptSample"), nullptr);
+
+    ui.clear();
+    explained = 0;
+    EXPECT_TRUE(press()) << "nothing to tell: the empty form";
+    EXPECT_TRUE(ui.texts().isEmpty());
+    rowsToReturn = 3;
+    explained = 1;
+    calls.clear();
+    EXPECT_TRUE(press());
+    EXPECT_EQ(calls.size(), 1u) << "rows found: nothing asked";
+}

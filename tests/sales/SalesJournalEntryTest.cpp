@@ -57,6 +57,18 @@ TEST_F(SalesJournalEntryTest, EachLineBooksTheCustomersItemAgainstItsAccountAndA
     ASSERT_EQ(invoice({{"A100", 1, 2}}), QStringLiteral("2"));
     ASSERT_EQ(journalEntry({{kOtherIncome, "5"}}, {.invNo = "2"}), QStringLiteral("5"));
     EXPECT_EQ(item(kCustomer, 2), QStringLiteral("26.40/26.40")) << "21.40 invoiced, 5.00 journalled";
+
+    // Another customer's invoice or journal item keeps its number: the refusal says whose it is.
+    const test::JournalEntryNote usd{.invNo = "2", .currency = "USD", .rate = "1.5"};
+    expectRefused(journalEntry({{kOtherIncome, "1"}}, usd, kForeign),
+                  "Sales_Adj_T: invoice number of another customer");
+    EXPECT_EQ(
+        DataClass::lastRefusal()->sentence,
+        QStringLiteral("Number 2 is already an invoice of another customer, Acme Trading (1200); give this "
+                       "customer's entry its own invoice number or a new one."));
+    expectRefused(journalEntry({{kOtherIncome, "1"}}, {.invNo = "8001"}),
+                  "Sales_Adj_T: invoice number of another customer");
+    EXPECT_EQ(item(kForeign, 8001), QStringLiteral("100.00/150.00"));
 }
 
 TEST_F(SalesJournalEntryTest, ALineTheBooksCannotTakeIsRefusedWithItsReason) {

@@ -10,7 +10,8 @@
 -- and its ageing in local currency, the same amounts as its line of the AR ageing, so the statement
 -- is one group. The customer has no fax number on file: the fax is blank. The postings are summed
 -- once, from the open-item index alone, and each item's figures are read across its postings; all
--- legs of a line carry its description.
+-- legs of a line carry its description, and a line is described by the line of its posting that
+-- touched its item.
 WITH posts AS (
   SELECT Inv_No, Post_Seq, Post_No, MIN(date_dt) AS date_dt, MAX(Doc_Kind) AS Doc_Kind, SUM(Cur_Amount) AS amt,
          SUM(Amount_NU) AS loc, MIN(CASE WHEN Leg = 'ITEM' THEN date_dt END) AS Item_Date
@@ -37,7 +38,10 @@ SELECT c.CompanyName AS companyname, c.Address AS address, c.City AS city, c.Cou
        CASE n.Doc_Kind WHEN 'SI' THEN 'INV' WHEN 'SCN' THEN 'CN' WHEN 'SJE' THEN 'JE' WHEN 'ARA' THEN 'ADJ'
                        ELSE n.Doc_Kind END AS doc_type,
        n.Inv_No AS reference,
+       -- A posting over several items (a collection of two invoices) describes each line apart:
+       -- the line is the one whose leg touched this item.
        (SELECT f.Descrip_VC FROM Ledger_T f WHERE f.Post_Seq = n.Post_Seq AND f.Post_No = n.Post_No
+          AND f.Party_Kind = 'C' AND f.Party_ID = :custid AND f.Inv_No = n.Inv_No AND f.Leg IN ('ITEM', 'SETTLE')
         ORDER BY f.Src_Row LIMIT 1) AS descrip_vc,
        date(n.Inv_Date, '+' || COALESCE(c.Credit_Term, 0) || ' days') AS Due_date,
        MAX(0, CAST(julianday(db_today()) - julianday(date(n.Inv_Date, '+' || COALESCE(c.Credit_Term, 0) || ' days')) AS INTEGER)) AS "Days Overdue",

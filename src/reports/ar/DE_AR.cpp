@@ -34,6 +34,10 @@ DE_AR::DE_AR() : ReportDataSource(QStringLiteral("DE_AR"), QStringLiteral("conAR
                        "SUM(cmInvoice.'Amount') AS Amt, SUM(cmInvoice.'VAT') AS SumVAT, "
                        "SUM(cmInvoice.'Total') AS SumTotal BY 'CompanyName','Address','inv_no','credit_term',"
                        "'Date','Cur_Type'")));
+    addCommand(ReportCommand(cmInvoice_Journal, QStringLiteral("select_ar_invoice_journal"),
+                             QStringLiteral("RETURN_VALUE"),
+                             {{QStringLiteral("@invoice"), ParameterType::Integer, 0},
+                              {QStringLiteral("@dates"), ParameterType::DateTime, 0}}));
     addCommand(ReportCommand(
         cmDO_Grouping, QStringLiteral("select_ar_delivery_order"), QStringLiteral("@RETURN_VALUE"),
         {{QStringLiteral("@order"), ParameterType::VarChar, 10}},

@@ -17,6 +17,8 @@ public:
     static inline const QString cmInvoice_Grouping = QStringLiteral("cmInvoice_Grouping");
     static inline const QString cmDO_Grouping = QStringLiteral("cmDO_Grouping");
     static inline const QString cmCN_Grouping = QStringLiteral("cmCN_Grouping");
+    // What an invoice number that prints no invoice is: a customer's journal entry.
+    static inline const QString cmInvoice_Journal = QStringLiteral("cmInvoice_Journal");
 
     DE_AR();
 };

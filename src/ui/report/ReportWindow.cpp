@@ -256,6 +256,8 @@ void ReportWindow::launch(const ReportLaunch& launch) {
     button.dataSource = [this]() -> reports::ReportDataSource& { return dataSource(); };
     button.command = launch.command;
     button.layout = launch.layout;
+    button.emptyCommand = launch.emptyCommand;
+    button.emptyMessage = launch.emptyMessage;
     for (const ReportLaunch::BoxCheck& c : launch.checks) {
         QWidget* input = requireInput(c.box);
         Check check = c.trimmed ? Check::when([input] { return fieldText(input).trimmed().isEmpty(); },

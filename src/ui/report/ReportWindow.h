@@ -55,6 +55,10 @@ struct ReportLaunch {
     std::vector<BoxCheck> checks; // in checking order
     std::vector<BoxInput> inputs; // in call order
     std::optional<DateRange> range = {};
+    // A command that says what a number is when the report finds nothing
+    // under it, with the message that tells it (see ReportButton).
+    QString emptyCommand = {};
+    QString emptyMessage = {};
 };
 
 // The date a picker shows when the window loads: a fixed date, or today
