@@ -20,6 +20,8 @@ ForexWindow::ForexWindow(bool reversal, QWidget* parent) : EntryWindow(parent) {
         cboCompany = periods->list();
     }
     useTypedPeriodBoxes(qtext(kForexText["Year"]), qtext(kForexText["Period"]));
+    // The total is the lines' sum as posted, never typed.
+    txtSubTotal->setReadOnly(true);
     const auto texts = reversal ? std::span<const PinnedText>(kReversalText.entries)
                                 : std::span<const PinnedText>(kTranslationText.entries);
     if (reversal)
@@ -43,6 +45,13 @@ ForexWindow::ForexWindow(bool reversal, QWidget* parent) : EntryWindow(parent) {
                 {"txtYear txtMonth | txtOrderID"},
                 {"cmdSend"}},
                {760, 620});
+}
+
+EntryWindow::LineLook ForexWindow::lineLook() const {
+    LineLook look{{900, 900, 900, 900, 900, 900, 900, 1600}, {}};
+    for (int column = 0; column < m_lines.fieldCount(); ++column)
+        look.locked.insert(column);
+    return look;
 }
 
 EntryWindow::PickFeed ForexWindow::pickFeed() {

@@ -53,9 +53,9 @@ protected:
     // The window's data class.
     virtual ForexLines& forexData() = 0;
 
-    LineLook lineLook() const override {
-        return {{900, 900, 900, 900, 900, 900, 900, 1600}, {0, 1, 2, 3, 4, 5, 6, 7}};
-    }
+    // Every cell is read-only, whatever fields the lines hold: a line shows
+    // what the books will post, the carrying amount included.
+    LineLook lineLook() const override;
     PickFeed pickFeed() override;
     NewLine newLine() override;
     // An item is taken once: its party, currency and invoice.

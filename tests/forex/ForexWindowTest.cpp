@@ -32,6 +32,13 @@ protected:
         this->window->cmdSend->click();
         return this->ui.lastText();
     }
+    // No line cell and no total can be typed into: the window shows what is posted.
+    void expectReadOnly() {
+        const QAbstractItemModel* model = this->window->dgrOrderDetails->model();
+        for (int column = 0; column < model->columnCount(); ++column)
+            EXPECT_FALSE(model->flags(model->index(0, column)) & Qt::ItemIsEditable) << column;
+        EXPECT_TRUE(this->window->txtSubTotal->isReadOnly());
+    }
     void boxes(const QString& year, const QString& period) {
         this->window->txtYear->setText(year);
         this->window->txtMonth->setText(period);
@@ -78,6 +85,7 @@ TEST_F(TranslationTest, TheChecksRunInOrderThenThePeriodsItemsPostUnderTheBoxesY
     test::dropPickRow(*window, 0);
     EXPECT_EQ(test::lineCell(*window, 0, ForexLines::kAmountField), QStringLiteral("53.5"));
     EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("$ 53.50")) << "1,070 x (1.30 - 1.25)";
+    expectReadOnly();
     ui.clear();
     test::dropPickRow(*window, 0);
     EXPECT_EQ(ui.beeps(), 1);
@@ -129,6 +137,7 @@ TEST_F(ReversalTest, TheListIsReadAtLoadAndNewAndAReversalMustComeAfterItsTransl
     ASSERT_EQ(window->hfgProducts->rows(), 1);
     window->cboEmployee->setCurrentIndex(0);
     test::dropPickRow(*window, 0);
+    expectReadOnly();
     EXPECT_EQ(post(),
               ForexLines::kFailureText +
                   QStringLiteral("\nLine 1: invoice 8001 was translated for period 6 of 2010; its reversal "
