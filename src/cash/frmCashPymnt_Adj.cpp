@@ -33,11 +33,16 @@ CheckList frmCashPymnt_Adj::postChecks() {
                      // An amount cleared from its cell is no amount; the books keep whole cents and a
                      // fraction is refused, never rounded away.
                      eachLine({lines.noPrice(qtext(kText["SpecifyAmount"])),
-                               Check::onLine(
-                                   [](const RowView& line) {
-                                       return !line.currency(QStringLiteral("Amount_NU")).isWholeCents();
-                                   },
-                                   qtext(kText["WholeCents"]))})}});
+                               lines.notWholeCents(qtext(kText["WholeCents"]))}),
+                     // Lines of 0.00 only would post nothing and use up the cheque number.
+                     Check::when(
+                         [this, price = lines.price] {
+                             for (const RowView line : m_lines.rows())
+                                 if (line.currency(price).raw() != 0)
+                                     return false;
+                             return true;
+                         },
+                         qtext(kText["MovesNothing"]), dgrOrderDetails)}});
 }
 
 void frmCashPymnt_Adj::startDocument(KeyHeader* chosen) {

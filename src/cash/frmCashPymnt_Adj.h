@@ -39,6 +39,7 @@ public:
         {"SpecifyAmount", "Specify the amount of each line under Amount_NU"},
         {"NoLines", "No items listed in the Payment Detail Listbox!"},
         {"WholeCents", "Amounts can have at most two decimals (dollars and cents)"},
+        {"MovesNothing", "This adjustment moves nothing: give at least one line an amount other than 0.00"},
     });
 
     explicit frmCashPymnt_Adj(QWidget* parent = nullptr);

@@ -131,3 +131,15 @@ TEST_F(frmCashPymnt_AdjTest, ARefusedAdjustmentLeavesNothingAndKeepsEveryLine) {
     EXPECT_FALSE(test::isPosted(*window));
     EXPECT_EQ(window->bank.txtCheque->text(), QStringLiteral("ADJ-2"));
 }
+
+TEST_F(frmCashPymnt_AdjTest, AnAdjustmentThatMovesNothingIsRefusedAndKeepsItsChequeNumber) {
+    ready();
+    journal(6400, QStringLiteral("0"));
+    journal(4100, QStringLiteral("0.00"));
+    EXPECT_EQ(post(), text("MovesNothing"));
+    EXPECT_EQ(count(QStringLiteral("Cash_T")), 0);
+    test::editLineCell(*window, 1, QStringLiteral("Amount_NU"), QStringLiteral("-5"));
+    const QString said = post();
+    EXPECT_EQ(said, text("Posted") + window->txtOrderID->text()) << "a line of 0.00 beside others posts";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Chq_No_VC FROM Cash_T")), QStringLiteral("ADJ-1"));
+}
