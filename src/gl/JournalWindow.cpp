@@ -101,19 +101,6 @@ CheckList JournalWindow::lineChecks() {
     };
 }
 
-Check JournalWindow::wholeCentsCheck() {
-    // The ledger keeps whole cents; a fraction is refused, never rounded away.
-    return Check::when(
-        [this] {
-            const int amount = m_lines.fieldIndex(QStringLiteral("Amount"));
-            for (int row = 0; row < m_lines.recordCount(); ++row)
-                if (!m_lines.valueAt(row, amount).toCurrency().isWholeCents())
-                    return true;
-            return false;
-        },
-        qtext(kJournalText["WholeCents"]), dgrOrderDetails);
-}
-
 Check JournalWindow::oneYearCheck() {
     return Check::when(
         [this] {

@@ -65,8 +65,10 @@ protected:
     // No lines, then each line from the first: amount, description, date
     // (a warning); then no amount beyond the line limit.
     CheckList lineChecks();
-    // Every amount is whole cents.
-    Check wholeCentsCheck();
+    // Every amount is whole cents: the first line that is not is shown.
+    Check wholeCentsCheck() {
+        return eachLine({chartLines().notWholeCents(qtext(kJournalText["WholeCents"]))});
+    }
     // Every line falls in one year.
     Check oneYearCheck();
     // The exact sum of the lines' amounts.

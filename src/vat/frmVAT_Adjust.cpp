@@ -49,11 +49,7 @@ CheckList frmVAT_Adjust::postChecks() {
                     // A post after one that emptied the code has no code or rate to write.
                     codes->checks(qtext(kText["SpecifyVAT"])),
                     // The books keep whole cents; a fraction is refused, never rounded away.
-                    {eachLine({Check::onLine(
-                        [](const RowView& line) {
-                            return !line.currency(QStringLiteral("VAT_Input_Output")).isWholeCents();
-                        },
-                        qtext(kText["WholeCents"]))})}});
+                    {eachLine({lines.notWholeCents(qtext(kText["WholeCents"]))})}});
 }
 
 void frmVAT_Adjust::afterPost(bool) {

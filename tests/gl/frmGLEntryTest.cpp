@@ -184,6 +184,7 @@ TEST_F(frmGLEntryTest, TheBalanceIsTheExactSumOfTheLinesNotTheTotalBox) {
     line(6200, QStringLiteral("-0.004"), QStringLiteral("rounding"));
     EXPECT_EQ(post(), qtext(JournalWindow::kJournalText["WholeCents"]))
         << "fractions of a cent are refused, not rounded";
+    EXPECT_EQ(window->dgrOrderDetails->currentIndex().row(), 0) << "the first line with a fraction is shown";
     expectNothingWritten();
 }
 
