@@ -75,7 +75,8 @@ private:
 };
 
 // A settlement window over its data class: the reads of its party, bank and
-// open invoices, and the date of an invoice (Get_Invoice_Date).
+// open invoices (Get_Customer_Order(name, after, items), a page at a time),
+// and the date of an invoice (Get_Invoice_Date).
 template <class Data> class DataAllocationWindow : public DataEntryWindow<Data, AllocationWindow> {
 public:
     using DataEntryWindow<Data, AllocationWindow>::DataEntryWindow;
@@ -83,11 +84,10 @@ public:
 protected:
     Recordset partyRecord(const QString& name) override { return this->m_data->Get_Customer_Details(name); }
     Recordset bankRecord(const QString& name) override { return this->m_data->Get_Bank_Details(name); }
+    // A page of kItemsPerPage open invoices: a data class without the paged
+    // read does not build.
     Recordset openItems(const QString& name, const QString& after) override {
-        if constexpr (requires(Data & data) { data.Get_Customer_Order(name, after); })
-            return this->m_data->Get_Customer_Order(name, after);
-        else
-            return after.isEmpty() ? this->m_data->Get_Customer_Order(name) : Recordset();
+        return this->m_data->Get_Customer_Order(name, after, AllocationWindow::kItemsPerPage);
     }
     QDate invoiceDate(const QString& partyKey, std::int64_t invoice) override {
         return this->m_data->Get_Invoice_Date(partyKey.toLongLong(), invoice);

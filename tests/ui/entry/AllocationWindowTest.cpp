@@ -18,7 +18,8 @@ Variant txt(const char* text) {
 }
 
 // One customer of each currency kind, one bank, one employee; the FOREIGN
-// customer owes invoices 11 (500, 200 allocated, dated 1 March 2026) and 12.
+// customer owes invoices 11 (500, 200 allocated, dated 1 March 2026) and 12, the LOCAL one 201
+// invoices.
 class FakeSettlementData {
 public:
     static inline Recordset sentHeader;
@@ -38,7 +39,9 @@ public:
             return name == QLatin1String("Harbour Bank") ? QStringLiteral("1010") : QString();
         if (table == QLatin1String("Employees"))
             return name == QLatin1String("Ashdown, Mira") ? QStringLiteral("7") : QString();
-        return name == QLatin1String("Far Co") ? QStringLiteral("5") : QString();
+        return name == QLatin1String("Far Co")     ? QStringLiteral("5")
+               : name == QLatin1String("Local Co") ? QStringLiteral("4")
+                                                   : QString();
     }
     Recordset Get_Customer_Details(const QString& name) {
         const bool far = name == QLatin1String("Far Co");
@@ -57,13 +60,23 @@ public:
     Recordset Get_Bank_Details(const QString&) {
         return Recordset::detached({{"Bank_Add_VC", DataType::Text}}, {{txt("1 Quay Street")}});
     }
-    Recordset Get_Customer_Order(const QString& name) {
+    // A page of the open invoices after the one numbered `after`; Local Co owes 201 of them.
+    Recordset Get_Customer_Order(const QString& name, const QString& after, int items) {
         std::vector<std::vector<Variant>> rows;
+        const auto owe = [&rows](int invoice, const char* payable) {
+            rows.push_back({Variant(std::int32_t(invoice)), Variant(Currency::parse(payable)),
+                            Variant(Currency::parse("200")), Variant(Currency()),
+                            Variant(Currency::parse("1.5"))});
+        };
         if (name == QLatin1String("Far Co"))
             for (const auto& [invoice, payable] : {std::pair{11, "500"}, {12, "100"}})
-                rows.push_back({Variant(std::int32_t(invoice)), Variant(Currency::parse(payable)),
-                                Variant(Currency::parse("200")), Variant(Currency()),
-                                Variant(Currency::parse("1.5"))});
+                owe(invoice, payable);
+        if (name == QLatin1String("Local Co"))
+            for (int invoice = 101; invoice <= 301; ++invoice)
+                owe(invoice, "300");
+        std::erase_if(rows, [&after](const auto& row) { return row[0].toInt64() <= after.toLongLong(); });
+        if (std::ssize(rows) > items)
+            rows.resize(std::size_t(items));
         return Recordset::detached({{"Inv No", DataType::Integer},
                                     {"Payable", DataType::Currency},
                                     {"Allocated", DataType::Currency},
@@ -217,4 +230,13 @@ TEST_F(AllocationWindowTest, ThePostChecksRunInOrderAndARefusedDocumentKeepsItsB
                            test::lineCell(*window, 0, QStringLiteral("allocate"))}),
               (QStringList{"Far Co", "Harbour Bank", "CHQ-2", "1.6", "300"}));
     EXPECT_TRUE(window->cmdSend->isEnabled());
+}
+
+TEST_F(AllocationWindowTest, OpenInvoicesAreReadAPageAtATime) {
+    choose(window->party->cboCompany, QStringLiteral("Local Co"));
+    EXPECT_EQ(window->hfgProducts->rows(), AllocationWindow::kItemsPerPage);
+    window->hfgProducts->scrollToBottom();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->hfgProducts->rows(), 201) << "the rest is read at the grid's end";
+    EXPECT_EQ(window->hfgProducts->cellText(200, 0), QStringLiteral("301"));
 }
