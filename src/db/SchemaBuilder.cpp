@@ -203,6 +203,36 @@ QString bookRules(sqlite3* db) {
     return found;
 }
 
+// Each ${<Table>_kinds} in the files is the list of kinds the files guard on
+// that table, 'AR', 'CN', ... for the triggers <Table>_guard_AR,
+// <Table>_guard_CN, ...: a kind rule refuses every other kind without
+// reading the schema at each line. A table with no guard is an error.
+void fillKinds(std::vector<SchemaBuilder::RuleFile>& files) {
+    static const QRegularExpression guard(QStringLiteral(R"(CREATE\s+TRIGGER\s+(\w+)_guard_(\w+)\s)"));
+    static const QRegularExpression kindsWord(QStringLiteral(R"(\$\{(\w+)_kinds\})"));
+    QHash<QString, QStringList> kinds;
+    for (const SchemaBuilder::RuleFile& file : files)
+        for (auto it = guard.globalMatch(file.text); it.hasNext();) {
+            const auto m = it.next();
+            kinds[m.captured(1)] << QStringLiteral("'%1'").arg(m.captured(2).toUpper());
+        }
+    QHash<QString, QString> words;
+    for (auto it = kinds.begin(); it != kinds.end(); ++it) {
+        it->sort();
+        words.insert(it.key() + QStringLiteral("_kinds"), it->join(QStringLiteral(", ")));
+    }
+    for (SchemaBuilder::RuleFile& file : files) {
+        if (!file.text.contains(kindsWord))
+            continue;
+        for (auto it = kindsWord.globalMatch(file.text); it.hasNext();) {
+            const auto m = it.next();
+            if (!kinds.contains(m.captured(1)))
+                throw DataError(QStringLiteral("%1: no trigger guards a kind of %2").arg(file.name, m.captured(1)));
+        }
+        file.text = fillWords(file.text, words, file.name, true);
+    }
+}
+
 } // namespace
 
 std::vector<SchemaBuilder::RuleFile> SchemaBuilder::filesOf(const QString& folder) {
@@ -217,6 +247,7 @@ std::vector<SchemaBuilder::RuleFile> SchemaBuilder::filesOf(const QString& folde
     }
     std::sort(files.begin(), files.end(),
               [](const RuleFile& a, const RuleFile& b) { return a.name < b.name; });
+    fillKinds(files);
     return files;
 }
 

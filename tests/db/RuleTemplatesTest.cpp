@@ -78,6 +78,8 @@ TEST(RuleTemplatesTest, AWordNobodyGivesOrAMissingPartStopsTheBuild) {
         {"Banks.sqlt", "-- @twin Temp_Bank\n--   ${Masters} = Bank_T\nSELECT ${Masters}, ${Other};\n"},
         {"Temp_Bank.sql", "-- @use Request_Rules\n--   ${Masters} = Bank_T\n"},
         {"Temp_Bank.sql", "-- @use No_Such_Rules\n"},
+        // A kind rule of a table no trigger guards would refuse every line.
+        {"Temp_Bank.sql", "SELECT 1 WHERE 'X' NOT IN (${Bank_T_kinds});\n"},
     };
     for (const auto& [file, text] : refused) {
         SCOPED_TRACE(text);
@@ -86,4 +88,19 @@ TEST(RuleTemplatesTest, AWordNobodyGivesOrAMissingPartStopsTheBuild) {
         folder.write(QString::fromLatin1(file), text);
         EXPECT_THROW(folder.files(), DataError);
     }
+}
+
+// A kind rule gets the kinds the folder's guards are named after, each
+// file's guards counted, however it spells them.
+TEST(RuleTemplatesTest, AKindRuleListsTheKindsGuarded) {
+    Folder folder;
+    folder.write(QStringLiteral("Lines_T.sql"), "CREATE TRIGGER Lines_T_kind BEFORE INSERT ON Lines_T\n"
+                                                "WHEN NEW.kind NOT IN (${Lines_T_kinds}) BEGIN END;\n");
+    folder.write(QStringLiteral("Lines_T_A.sql"),
+                 "CREATE TRIGGER Lines_T_guard_rc BEFORE INSERT ON Lines_T BEGIN END;\n"
+                 "CREATE TRIGGER Other_T_guard_XX BEFORE INSERT ON Other_T BEGIN END;\n");
+    folder.write(QStringLiteral("Lines_T_B.sql"), "CREATE TRIGGER Lines_T_guard_AR BEFORE INSERT ON Lines_T BEGIN END;\n");
+    EXPECT_EQ(folder.files().at(QStringLiteral("Lines_T.sql")),
+              QStringLiteral("CREATE TRIGGER Lines_T_kind BEFORE INSERT ON Lines_T\n"
+                             "WHEN NEW.kind NOT IN ('AR', 'RC') BEGIN END;\n"));
 }
