@@ -227,7 +227,8 @@ void fillKinds(std::vector<SchemaBuilder::RuleFile>& files) {
         for (auto it = kindsWord.globalMatch(file.text); it.hasNext();) {
             const auto m = it.next();
             if (!kinds.contains(m.captured(1)))
-                throw DataError(QStringLiteral("%1: no trigger guards a kind of %2").arg(file.name, m.captured(1)));
+                throw DataError(
+                    QStringLiteral("%1: no trigger guards a kind of %2").arg(file.name, m.captured(1)));
         }
         file.text = fillWords(file.text, words, file.name, true);
     }

@@ -99,7 +99,8 @@ TEST(RuleTemplatesTest, AKindRuleListsTheKindsGuarded) {
     folder.write(QStringLiteral("Lines_T_A.sql"),
                  "CREATE TRIGGER Lines_T_guard_rc BEFORE INSERT ON Lines_T BEGIN END;\n"
                  "CREATE TRIGGER Other_T_guard_XX BEFORE INSERT ON Other_T BEGIN END;\n");
-    folder.write(QStringLiteral("Lines_T_B.sql"), "CREATE TRIGGER Lines_T_guard_AR BEFORE INSERT ON Lines_T BEGIN END;\n");
+    folder.write(QStringLiteral("Lines_T_B.sql"),
+                 "CREATE TRIGGER Lines_T_guard_AR BEFORE INSERT ON Lines_T BEGIN END;\n");
     EXPECT_EQ(folder.files().at(QStringLiteral("Lines_T.sql")),
               QStringLiteral("CREATE TRIGGER Lines_T_kind BEFORE INSERT ON Lines_T\n"
                              "WHEN NEW.kind NOT IN ('AR', 'RC') BEGIN END;\n"));
