@@ -1,8 +1,8 @@
 // The receivables reports on the generated sales book (generatedSalesBook),
 // 100,000 open invoices of 101 customers, run through DE_AR as the "AR
 // Reports" window runs them: the ageing, the statement of a customer of
-// about a thousand open invoices, and an ageing of 10,000 lines laid out and
-// exported to PDF. Run:
+// about a thousand open invoices, the paid and the unpaid invoices, and an
+// ageing of 10,000 lines laid out and exported to PDF. Run:
 //   build/bin/bench_ar_reports
 #include "BenchBook.h"
 #include "SalesBenchBook.h"
@@ -62,6 +62,20 @@ void BM_StatementOfAccount(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StatementOfAccount)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The paid invoices (none on this book: it reads every customer's legs all
+// the same) and the unpaid ones, the 100,000 open invoices.
+void BM_ArList(benchmark::State& state, const QString& command) {
+    openBook();
+    DE_AR source;
+    for (auto _ : state) {
+        source.resultSet(command).close();
+        source.run(command, {});
+        state.counters["rows"] = double(source.resultSet(command).rows()->rowCount());
+    }
+}
+BENCHMARK_CAPTURE(BM_ArList, PaidInvoices, DE_AR::cmPaid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ArList, UnpaidInvoices, DE_AR::cmUnpaid)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 10,000 customers' ageing lines in 2,000 groups of five, laid out and
 // written to PDF.

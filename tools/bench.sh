@@ -211,6 +211,8 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     a="$work/ar-$size.json"
     printf '%-44s %s ms\n' "AR ageing of 100,000 open invoices" "$(bv "$a" BM_ArAgeing)"
     printf '%-44s %s ms\n' "statement of a customer, about 1,000 items" "$(bv "$a" BM_StatementOfAccount)"
+    printf '%-44s %s ms\n' "paid invoices (none paid)" "$(bv "$a" BM_ArList/PaidInvoices)"
+    printf '%-44s %s ms\n' "unpaid invoices, 100,000" "$(bv "$a" BM_ArList/UnpaidInvoices)"
     printf '%-44s %s ms\n' "AR ageing of 10,000 lines to PDF" "$(bv "$a" BM_ArAgeingToPdf)"
     c="$work/cash-$size.json"
     printf '%-44s %s ms\n' "cash-flow forecast, 100,000 open items" "$(bv "$c" BM_CashFlowForecast)"

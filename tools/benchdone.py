@@ -138,6 +138,7 @@ def main():
         ar = os.path.join(work, f"ar-{size}.json")
         for label, bench, limit in (("AR ageing of 100,000 open invoices", "BM_ArAgeing", 100),
                                     ("statement of a customer of 1,000 items", "BM_StatementOfAccount", 20),
+                                    ("paid invoices", "BM_ArList/PaidInvoices", 50),
                                     ("AR ageing of 10,000 lines to PDF", "BM_ArAgeingToPdf", 1000)):
             value = figure(ar, bench)
             line(f"{book}: {label}", ms(value), below(value, limit), f"< {limit} ms")

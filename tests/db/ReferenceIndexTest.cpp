@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <tuple>
 
 using namespace orv;
 
@@ -159,11 +160,17 @@ TEST_F(ReferenceIndexes, StockPostsAndTheMovementYearSearchAnIndex) {
     }
 }
 
-TEST_F(ReferenceIndexes, TheAgeingAndTheAdjustmentsListReadEachItemsOpenLayersInOrderFromTheirIndex) {
-    const std::pair<const char*, const char*> reads[] = {
-        {"select_stock_ageing", "SEARCH l USING COVERING INDEX Stock_Layer_Open (Pdt_ID_VC=?)"},
-        {"stock_balance_adjustment", "SEARCH l USING INDEX Stock_Layer_Open (Pdt_ID_VC=?) LEFT-JOIN"}};
-    for (const auto& [procedure, layers] : reads) {
+// The stock ageing and the adjustments list read each item's open layers, and
+// the receivables reports the open items' legs, from their partial indexes in
+// the order they print (the paid invoices print by date, so they are sorted).
+TEST_F(ReferenceIndexes, ReportsReadTheirPartialIndexInOrder) {
+    const std::tuple<const char*, const char*, bool> reads[] = {
+        {"select_stock_ageing", "SEARCH l USING COVERING INDEX Stock_Layer_Open (Pdt_ID_VC=?)", false},
+        {"stock_balance_adjustment", "SEARCH l USING INDEX Stock_Layer_Open (Pdt_ID_VC=?) LEFT-JOIN", false},
+        {"select_unpaid_ar", "SEARCH l USING COVERING INDEX Ledger_Item (Party_Kind=?)", false},
+        {"select_cashflow_forecast2", "SEARCH l USING COVERING INDEX Ledger_Item (Party_Kind=?)", false},
+        {"select_paid_ar", "SEARCH l USING INDEX Ledger_Item (Party_Kind=?)", true}};
+    for (const auto& [procedure, layers, sorted] : reads) {
         QFile file(QStringLiteral(":/db/procedures/%1.sql").arg(QLatin1String(procedure)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         Recordset rs = db::CompanyDatabase::execute(
@@ -174,7 +181,7 @@ TEST_F(ReferenceIndexes, TheAgeingAndTheAdjustmentsListReadEachItemsOpenLayersIn
             plan << rs.value(3).toString();
         EXPECT_TRUE(plan.contains(QLatin1String(layers))) << procedure << "\n"
                                                           << plan.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(plan.filter(QStringLiteral("TEMP B-TREE")).isEmpty())
+        EXPECT_EQ(plan.filter(QStringLiteral("TEMP B-TREE")).size(), sorted ? 1 : 0)
             << procedure << "\n"
             << plan.join(QLatin1Char('\n')).toStdString();
     }

@@ -7,37 +7,55 @@
 -- period of its due month counted from this month (Period 01), an overdue item in Period 01 and one
 -- due more than eleven months ahead in Period 12. Customers first, then suppliers, each by party and
 -- invoice. An item's due date is its invoice date plus its party's credit term.
--- The items are summed from the open-item index alone, which holds their legs in this order with
--- their amounts and dates; a party's term and name are read once per item. Each item's period is
--- worked out once (the items are materialized, not folded into the twelve period columns) and read
--- from the due date's text rather than parsed as a date again.
-WITH i AS MATERIALIZED (
-  SELECT g.Party_Kind, g.Party_ID, g.Inv_No, g.a,
-         max(1, min(12, CAST(substr(g.due, 1, 4) AS INTEGER) * 12 + CAST(substr(g.due, 6, 2) AS INTEGER) - t.m + 1)) AS k
-  FROM (SELECT CAST(strftime('%Y', db_today()) AS INTEGER) * 12 + CAST(strftime('%m', db_today()) AS INTEGER) AS m) t
-  CROSS JOIN (SELECT l.Party_Kind, l.Party_ID, l.Inv_No, SUM(l.Amount_NU) AS a,
-                     date(MIN(CASE WHEN l.Leg = 'ITEM' THEN l.date_dt END), '+' || COALESCE(
-                       CASE l.Party_Kind WHEN 'C' THEN (SELECT Credit_Term FROM Customers WHERE CustomerID = l.Party_ID)
-                            ELSE (SELECT Credit_Term FROM Creditors WHERE CustomerID = l.Party_ID) END, 0) || ' days') AS due
-              FROM Ledger_T l INDEXED BY Ledger_Item
-              WHERE l.Party_Kind IN ('C', 'S') AND l.Leg IN ('ITEM', 'SETTLE')
-              GROUP BY l.Party_Kind, l.Party_ID, l.Inv_No
-              HAVING CASE l.Party_Kind WHEN 'C' THEN SUM(l.Cur_Amount) ELSE -SUM(l.Cur_Amount) END > 0) g)
-SELECT i.Party_ID AS "Acct Code", COALESCE(c.CompanyName, s.CompanyName) AS "Customer Name", i.Inv_No AS "Inv_no",
-       CASE k WHEN 1 THEN a ELSE 0 END AS "Period 01",
-       CASE k WHEN 2 THEN a ELSE 0 END AS "Period 02",
-       CASE k WHEN 3 THEN a ELSE 0 END AS "Period 03",
-       CASE k WHEN 4 THEN a ELSE 0 END AS "Period 04",
-       CASE k WHEN 5 THEN a ELSE 0 END AS "Period 05",
-       CASE k WHEN 6 THEN a ELSE 0 END AS "Period 06",
-       CASE k WHEN 7 THEN a ELSE 0 END AS "Period 07",
-       CASE k WHEN 8 THEN a ELSE 0 END AS "Period 08",
-       CASE k WHEN 9 THEN a ELSE 0 END AS "Period 09",
-       CASE k WHEN 10 THEN a ELSE 0 END AS "Period 10",
-       CASE k WHEN 11 THEN a ELSE 0 END AS "Period 11",
-       CASE k WHEN 12 THEN a ELSE 0 END AS "Period 12",
-       a AS "Total"
-FROM i
-LEFT JOIN Customers c ON i.Party_Kind = 'C' AND c.CustomerID = i.Party_ID
-LEFT JOIN Creditors s ON i.Party_Kind = 'S' AND s.CustomerID = i.Party_ID
-ORDER BY i.Party_Kind, i.Party_ID, i.Inv_No;
+-- The items are summed in one pass over the open-item index, which holds their legs in this order
+-- with their amounts and dates, so the rows come out in order without a sort. An item's due month
+-- (its yyyymm) is the earliest of its invoice legs' due months, the month of its earliest invoice
+-- date plus the term; written alike in every period column, it is worked out once an item (SQLite
+-- keeps one figure for an aggregate written alike) and compared with the months counted from this
+-- one, each worked out once.
+WITH months AS (
+  SELECT strftime('%Y%m', db_today(), 'start of month', '+0 months') AS m01,
+         strftime('%Y%m', db_today(), 'start of month', '+1 months') AS m02,
+         strftime('%Y%m', db_today(), 'start of month', '+2 months') AS m03,
+         strftime('%Y%m', db_today(), 'start of month', '+3 months') AS m04,
+         strftime('%Y%m', db_today(), 'start of month', '+4 months') AS m05,
+         strftime('%Y%m', db_today(), 'start of month', '+5 months') AS m06,
+         strftime('%Y%m', db_today(), 'start of month', '+6 months') AS m07,
+         strftime('%Y%m', db_today(), 'start of month', '+7 months') AS m08,
+         strftime('%Y%m', db_today(), 'start of month', '+8 months') AS m09,
+         strftime('%Y%m', db_today(), 'start of month', '+9 months') AS m10,
+         strftime('%Y%m', db_today(), 'start of month', '+10 months') AS m11,
+         strftime('%Y%m', db_today(), 'start of month', '+11 months') AS m12)
+SELECT l.Party_ID AS "Acct Code", COALESCE(c.CompanyName, s.CompanyName) AS "Customer Name", l.Inv_No AS "Inv_no",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            <= (SELECT m01 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 01",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m02 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 02",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m03 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 03",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m04 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 04",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m05 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 05",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m06 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 06",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m07 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 07",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m08 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 08",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m09 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 09",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m10 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 10",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            = (SELECT m11 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 11",
+       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
+            >= (SELECT m12 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 12",
+       SUM(l.Amount_NU) AS "Total"
+FROM Ledger_T l INDEXED BY Ledger_Item
+LEFT JOIN Customers c ON l.Party_Kind = 'C' AND c.CustomerID = l.Party_ID
+LEFT JOIN Creditors s ON l.Party_Kind = 'S' AND s.CustomerID = l.Party_ID
+WHERE l.Party_Kind IN ('C', 'S') AND l.Leg IN ('ITEM', 'SETTLE')
+GROUP BY l.Party_Kind, l.Party_ID, l.Inv_No
+HAVING CASE l.Party_Kind WHEN 'C' THEN SUM(l.Cur_Amount) ELSE -SUM(l.Cur_Amount) END > 0
+ORDER BY l.Party_Kind, l.Party_ID, l.Inv_No;
