@@ -225,6 +225,24 @@ TEST_F(SettlementTest, ACashDocumentNeedsABankAndACheckNotEnteredBefore) {
               QStringLiteral("Cheque number chq-9 is already in the books; a cheque is entered once."));
     refusedSettle(payment, {{7001, "7"}}, harbour, clsCashPymnt::kFailureText,
                   QStringLiteral("Cash_T: cheque number used before"));
+    // Blanks and tabs around a number make no new cheque, and are not kept.
+    for (const char* typed : {" CHQ-9", "CHQ-9\t"})
+        refusedSettle(collection, {{sold, "7"}}, {.cheque = typed}, clsCashRec::kFailureText,
+                      QStringLiteral("Cash_T: cheque number used before"));
+    EXPECT_EQ(DataClass::lastRefusal()->sentence,
+              QStringLiteral("Cheque number CHQ-9 is already in the books; a cheque is entered once."));
+    ASSERT_NE(settle(collection, {{sold, "1"}}, {.cheque = " CHQ-77\t"}).toLongLong(), 0)
+        << lastReason.toStdString();
+    ASSERT_NE(adjustBank({{6100, "1"}}, QStringLiteral("\tADJ-77 ")).toLongLong(), 0)
+        << lastReason.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT group_concat(Chq_No_VC, '|') FROM (SELECT Chq_No_VC FROM Cash_T WHERE "
+                  "Chq_No_VC LIKE '%77%' UNION ALL SELECT Chq_No_VC FROM Cash_Adj_T ORDER BY 1)")),
+              QStringLiteral("ADJ-77|ADJ-77|CHQ-77"));
+    refusedSettle(collection, {{sold, "1"}}, {.cheque = "\tchq-77"}, clsCashRec::kFailureText,
+                  QStringLiteral("Cash_T: cheque number used before"));
+    refusedSettle(collection, {{sold, "7"}}, {.cheque = "\t"}, clsCashRec::kFailureText,
+                  QStringLiteral("Cash_T: cheque number blank"));
     refusedSettle(collection, {{sold, "7"}}, {.cheque = "   "}, clsCashRec::kFailureText,
                   QStringLiteral("Cash_T: cheque number blank"));
     refusedSettle(collection, {{sold, "7"}}, {.bank = "", .cheque = "CHQ-10"}, clsCashRec::kFailureText,

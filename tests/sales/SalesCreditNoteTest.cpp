@@ -120,11 +120,21 @@ TEST_F(SalesCreditNoteTest, ALineThatCreditsWhatWasNotBilledIsRefused) {
          "Sales_T: price or VAT code differs from the invoice line's"},
         {{{"A100", 2, 1, 1, QDate(2010, 6, 25), {}, QStringLiteral("2")}},
          "Sales_T: price or VAT code differs from the invoice line's"},
+        // The legs credit at the invoice line's rates: the line may keep no other.
+        {{{"A100", 2, 1, 1, QDate(2010, 6, 25), {}, {}, QStringLiteral("0.25")}},
+         "Sales_T: VAT rate differs from the invoice line's"},
+        {{{"A100", 2, 1, 1, QDate(2010, 6, 25), {}, {}, {}, QStringLiteral("9.99")}},
+         "Sales_T: currency rate differs from the invoice line's"},
         // Credited twice in one note: the second line finds too little left.
         {{{"A100", 2, 1, 3}, {"A100", 2, 1, 3}}, "Sales_T: credit exceeds what the invoice line has left"},
     };
     for (const auto& c : cases)
         expectRefused(creditNote(c.lines), c.reason);
+    expectRefused(creditNote({{"A100", 2, 1, 1, QDate(2010, 6, 25), {}, {}, QStringLiteral("0.25")}}),
+                  "Sales_T: VAT rate differs from the invoice line's");
+    EXPECT_EQ(
+        db::RefusalReasons::explain(credit.lastFailureReason()).sentence,
+        QStringLiteral("Line 1 (item A100 of invoice 2) carries VAT rate 25; the invoice billed it at 7."));
 
     expectRefused(creditNote({{"A100", 2, 1, 1}, {"A100", 2, 1, 1, QDate(2010, 6, 19)}}),
                   "Sales_T: credit note dated before its invoice");

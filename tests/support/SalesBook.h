@@ -67,6 +67,8 @@ protected:
         QDate date = QDate(2010, 6, 25);
         std::optional<QString> price = {};
         std::optional<QString> vatCode = {};
+        std::optional<QString> vatRate = {}; // a fraction, as the list gives it
+        std::optional<QString> curRate = {};
     };
 
     void SetUp() override {
@@ -174,6 +176,10 @@ protected:
                 assignText(rows, QStringLiteral("Sell_Price"), *c.price);
             if (c.vatCode)
                 assignText(rows, QStringLiteral("VAT_code"), *c.vatCode);
+            if (c.vatRate)
+                assignText(rows, QStringLiteral("VAT_rate"), *c.vatRate);
+            if (c.curRate)
+                assignText(rows, QStringLiteral("Cur_Rate"), *c.curRate);
             for (const char* field : {"Sell_Price", "VAT_code", "VAT_rate", "Cur_Rate"})
                 if (rows.value(QLatin1String(field)).isBlank())
                     assignText(rows, QLatin1String(field), QStringLiteral("1"));

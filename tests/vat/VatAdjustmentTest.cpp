@@ -74,6 +74,11 @@ TEST_F(VatAdjustmentTest, ALineTheBooksCannotTakeIsRefusedWithItsReason) {
     expectRefused(adjustVat({{kCustomer, 2, "1"}}, 1, QStringLiteral("7")),
                   "Temp_VAT_Control: no such VAT record");
     expectRefused(adjustVat({{kCustomer, 2, "1"}}, 9), "Temp_VAT_Control: unknown VAT code");
+    expectRefused(adjustVat({{kCustomer, 2, "1"}}, kReduced, QStringLiteral("50")),
+                  "Temp_VAT_Control: rate differs from the VAT code's");
+    EXPECT_EQ(DataClass::lastRefusal()->sentence,
+              QStringLiteral(
+                  "Line 1 carries a VAT rate of 50 %; VAT code 4 is at 5 %. Choose the VAT name again."));
     expectRefused(adjustVat({{kCustomer, 2, "1", kVat}}),
                   "Temp_VAT_Control: the code's own VAT control account");
     expectRefused(adjustVat({{kCustomer, 2, "1", 1300}}), "Temp_VAT_Control: sub-ledger account");

@@ -16,7 +16,7 @@ CREATE TRIGGER Cash_Adj_T_guard BEFORE INSERT ON Cash_Adj_T BEGIN
   SELECT db_fail('Cash_Adj_T: bank or cheque differs from the document''s bank line',
                  (SELECT count(*) + 1 FROM Cash_Adj_T WHERE Doc_No_VC = NEW.Doc_No_VC))
     WHERE NOT EXISTS (SELECT 1 FROM Cash_T WHERE Doc_No = NEW.Doc_No_VC AND Bank_Code_VC = NEW.Bank_Code_VC
-                        AND Chq_No_VC IS NEW.Chq_No_VC AND Cash_Category_VC = 'CH');
+                        AND Chq_No_VC IS trim(NEW.Chq_No_VC, ' ' || char(9, 10, 13)) AND Cash_Category_VC = 'CH');
   SELECT db_fail('Cash_Adj_T: unknown or inactive account',
                  (SELECT count(*) + 1 FROM Cash_Adj_T WHERE Doc_No_VC = NEW.Doc_No_VC), NEW.GL_ID)
     WHERE NOT EXISTS (SELECT 1 FROM COA_T WHERE GL_ID = NEW.GL_ID AND Status_bt = 1);
@@ -37,6 +37,9 @@ END;
 
 CREATE TRIGGER Cash_Adj_T_post AFTER INSERT ON Cash_Adj_T BEGIN
   INSERT OR IGNORE INTO Touched_Doc_T VALUES ('DOC', NEW.Doc_No_VC, 'BNK');
+  -- The line's copy of the cheque is kept as the bank line keeps it, without surrounding blanks.
+  UPDATE Cash_Adj_T SET Chq_No_VC = trim(NEW.Chq_No_VC, ' ' || char(9, 10, 13))
+  WHERE Row_ID = NEW.Row_ID AND NEW.Chq_No_VC IS NOT trim(NEW.Chq_No_VC, ' ' || char(9, 10, 13));
   -- Dr the line's account A, Cr the bank A; another bank named on the line takes a bank leg too.
   INSERT INTO Ledger_T (Post_Seq, Post_No, Doc_Kind, Src_Table, Src_Row, Leg, GL_ID, Amount_NU, date_dt, Descrip_VC)
   SELECT 'DOC', NEW.Doc_No_VC, 'BNK', 'Cash_Adj_T', NEW.Row_ID, x.Leg, x.GL_ID, x.Amount, NEW.date_dt, NEW.Descrip_VC
