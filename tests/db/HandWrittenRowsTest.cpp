@@ -26,6 +26,18 @@ struct Allowed {
 
 const Allowed kAllowed[] = {
     {"cash/SettlementTest.cpp", "Ledger_T", "check_invariants must find a settled item changed by hand"},
+    {"forex/ForexTest.cpp", "Sales_T",
+     "check_invariants must find a collection line changed without its legs"},
+    {"forex/ForexTest.cpp", "Ledger_T", "check_invariants must find a settlement leg changed by hand"},
+    {"forex/ForexTest.cpp", "Forex_Unrealised_T", "check_invariants must find a translation off its legs"},
+    {"forex/ForexTest.cpp", "Forex_Reversal_AR_T",
+     "check_invariants must find a reversal moved before its translation"},
+    {"forex/ForexTest.cpp", "VAT_Control",
+     "check_invariants must find a record matched without a reconciliation"},
+    {"forex/ForexTest.cpp", "Cash_Adj_T",
+     "check_invariants must find a bank adjustment line moved onto its bank"},
+    {"forex/ForexTest.cpp", "Sales_Adj_T",
+     "check_invariants must find a journal line changed without its legs"},
     {"db/CompanyBookTest.cpp", "Employees",
      "the book's own refusal of a raw master write outside the program"},
     {"db/CompanyBookTest.cpp", "Forex_Master_T", "column rules of the exchange rates, proved by raw writes"},

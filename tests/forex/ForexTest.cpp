@@ -374,3 +374,56 @@ TEST_F(ForexTest, AnItemBilledAtTwoRatesIsTranslatedFromTheLocalAmountItIsCarrie
     EXPECT_EQ(back.value(ForexLines::kCarryingField).toCurrency(), carrying)
         << "a reversal's line shows the same amount";
 }
+
+// A sound book of every kind of line, each broken by hand in one place: check_invariants names each.
+TEST_F(ForexTest, CheckInvariantsFindsEachLineChangedByHandWithoutItsLegs) {
+    ASSERT_NE(translateCustomer().toLongLong(), 0) << lastReason.toStdString();
+    ASSERT_NE(postForex(reverseReceivables, {customerItem}, 2010, 7).toLongLong(), 0)
+        << lastReason.toStdString();
+    SettleNote july = boston;
+    july.date = QDate(2010, 7, 5);
+    july.rate = QStringLiteral("1.3");
+    const QString collected = settle(collection, {{customerItem, "500"}}, july);
+    ASSERT_NE(collected.toLongLong(), 0) << lastReason.toStdString();
+    ASSERT_NE(
+        settle(
+            payment, {{8001, "100"}},
+            {.party = "2020", .partyName = "Ohio Tools", .currency = "USD", .rate = "3.8", .cheque = "CHQ-8"})
+            .toLongLong(),
+        0)
+        << lastReason.toStdString();
+    ASSERT_NE(postForex(fxPayables, {8001}, 2010, 6, QStringLiteral("6")).toLongLong(), 0)
+        << lastReason.toStdString();
+    ASSERT_NE(adjustBank({{4100, "10"}}).toLongLong(), 0) << lastReason.toStdString();
+    ASSERT_NE(journalEntry({{4100, "5"}}).toLongLong(), 0) << lastReason.toStdString();
+    expectBooksSound();
+
+    skipBookChecks();
+    for (const char* change :
+         {"UPDATE Sales_T SET unit_price = unit_price + 100 WHERE doc_type = 'RC'",
+          "UPDATE Ledger_T SET Cur_Amount = Cur_Amount + 100 WHERE Leg = 'SETTLE' AND Party_Kind = 'S'",
+          "UPDATE Forex_Unrealised_T SET Amount = Amount + 100",
+          "UPDATE Forex_Reversal_AR_T SET Period_TI = 6",
+          "UPDATE VAT_Control SET vat_status = 1 WHERE VatID = 1",
+          "UPDATE Cash_Adj_T SET GL_ID = Bank_Code_VC", "UPDATE Sales_Adj_T SET qty_to_bill = 2"})
+        sql(QString::fromLatin1(change));
+    Recordset rs = db::CompanyDatabase::execute(QStringLiteral("check_invariants"));
+    QStringList broken;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        broken << rs.valueAt(r, 0).toString() + QStringLiteral(": ") + rs.valueAt(r, 1).toString();
+    const QString rc = scalar(QStringLiteral("SELECT Row_ID FROM Sales_T WHERE doc_type = 'RC'"));
+    const QString py = scalar(QStringLiteral("SELECT Row_ID FROM Purchases_T WHERE doc_type = 'PY'"));
+    for (const QString& expected :
+         {QStringLiteral("17 line legs: Sales_T row %1 on account %2:").arg(rc).arg(kBank),
+          QStringLiteral("17 line legs: Purchases_T row %1 on account %2:").arg(py).arg(kForeignSupplier),
+          QStringLiteral("17 line legs: Forex_Unrealised_T row 1 on account %1:").arg(kForeignSupplier),
+          QStringLiteral("19 party items: S %1:").arg(kForeignSupplier),
+          QStringLiteral("18 reversal days: Forex_Reversal_AR_T row 1 of 6/2010"),
+          QStringLiteral("10 VAT: record 1 status 1"),
+          QStringLiteral("17 line legs: Cash_Adj_T row 1 lies on its own bank"),
+          QStringLiteral("17 line legs: Sales_Adj_T row 1 on account %1:").arg(kCustomer)})
+        EXPECT_TRUE(std::any_of(broken.begin(), broken.end(),
+                                [&](const QString& b) { return b.startsWith(expected); }))
+            << expected.toStdString() << " not among:\n"
+            << broken.join(QLatin1Char('\n')).toStdString();
+}

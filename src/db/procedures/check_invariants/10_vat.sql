@@ -1,4 +1,5 @@
--- 10. VAT records equal the VAT postings per document and per control account; reconciliations.
+-- 10. VAT records equal the VAT postings per document and per control account; a record is matched
+--     only as its last reconciliation line left it (unmatched without one).
 WITH
 -- The last reconciliation line of each VAT record.
 last_recon (VatID, Row_ID) AS (SELECT VatID, MAX(Row_ID) FROM VAT_Return GROUP BY VatID)
@@ -19,7 +20,7 @@ SELECT '10 VAT', 'record ' || v.VatID || ' status ' || v.vat_status || ', last r
        || COALESCE(r.postingid || ' to status ' || r.vat_status, 'none')
 FROM VAT_Control v
 LEFT JOIN last_recon x ON x.VatID = v.VatID LEFT JOIN VAT_Return r ON r.Row_ID = x.Row_ID
-WHERE v.Recon_Post_No IS NOT r.postingid OR (r.Row_ID IS NOT NULL AND v.vat_status IS NOT r.vat_status)
+WHERE v.Recon_Post_No IS NOT r.postingid OR v.vat_status IS NOT COALESCE(r.vat_status, 0)
 UNION ALL
 SELECT '10 VAT', 'VAT_Return row ' || Row_ID || ' names no record'
 FROM VAT_Return r WHERE NOT EXISTS (SELECT 1 FROM VAT_Control v WHERE v.VatID = r.VatID)
