@@ -57,7 +57,8 @@ TEST_F(frmPurCNTest, AForeignLineIsCreditedAtItsOwnRateUnderTheSuppliersNumber) 
     start(QStringLiteral("Ohio Tools"));
     EXPECT_EQ(window->hfgProducts->rows(), 1) << "only the supplier's own billed lines";
     drop(QStringLiteral("A100"), QStringLiteral("2"));
-    EXPECT_EQ(shownTotals(), (QStringList{"$ 32.10", "$ 2.10", "$ 30.00"}));
+    // In the supplier's own currency, as the invoice billed them; the books take the rate.
+    EXPECT_EQ(shownTotals(), (QStringList{"USD 21.40", "USD 1.40", "USD 20.00"}));
     const QAbstractItemModel* grid = window->dgrOrderDetails->model();
     for (int column = 0; column < 15; ++column)
         EXPECT_EQ(bool(grid->flags(grid->index(0, column)) & Qt::ItemIsEditable), column == 2 || column == 6)

@@ -96,7 +96,7 @@ TEST_F(frmSale_Entry_AdjTest, TheChecksRunInOrderAndTheLinesAreWarnedOfAsTheyCha
     edit(0, "Qty_to_Bill", QStringLiteral("2"));
     edit(0, "Unit_Price", QStringLiteral("10.50"));
     edit(1, "Unit_Price", QStringLiteral("3"));
-    EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("$ 24.00"));
+    EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("USD 24.00"));
     ui.clear();
     edit(1, "Unit_Price", QStringLiteral("-5"));
     EXPECT_EQ(ui.texts(), QStringList(text("NegativePrice")));

@@ -387,14 +387,32 @@ std::optional<line::Amounts> EntryWindow::documentAmounts() {
     }
 }
 
+QString EntryWindow::totalCurrency() const {
+    // Lines priced at their own currency rate are in the home currency.
+    const bool atHomeRate = m_quantityLines && !m_quantityLines->currencyRate.isEmpty();
+    if (!party || atHomeRate || !party->isLoaded() || !party->isForeign())
+        return {};
+    return party->txtCurType->text().trimmed();
+}
+
+QString EntryWindow::formatTotal(Currency amount) const {
+    const QString code = totalCurrency();
+    if (code.isEmpty())
+        return formatNumber(Variant(amount), kTotalPicture);
+    // The code stands where the home currency's sign does: "-EUR 12.50".
+    const QString number = formatNumber(Variant(amount), QStringLiteral("##0.00"));
+    return number.startsWith(QLatin1Char('-')) ? QStringLiteral("-%1 %2").arg(code, number.mid(1))
+                                               : QStringLiteral("%1 %2").arg(code, number);
+}
+
 void EntryWindow::showTotals(const std::optional<line::Amounts>& sum, const QString& empty) {
     for (const TotalBox& total : totals())
-        total.box->setText(sum ? formatNumber(Variant((*sum).*total.figure), kTotalPicture) : empty);
+        total.box->setText(sum ? formatTotal((*sum).*total.figure) : empty);
 }
 
 void EntryWindow::Total_All() {
     if (m_lines.recordCount() == 0) {
-        showTotals(std::nullopt, qtext(kSharedText["NoTotal"]));
+        showTotals(std::nullopt, totalCurrency().isEmpty() ? qtext(kSharedText["NoTotal"]) : formatTotal({}));
         return;
     }
     // A line or a sum beyond what the books can hold leaves no totals rather

@@ -431,6 +431,12 @@ private:
     // run and each figure a total box names is kept in its line field.
     line::Amounts addUp(bool showing);
     void showTotals(const std::optional<line::Amounts>& sum, const QString& empty);
+    // A FOREIGN party's amounts are shown with its own currency code in
+    // place of the home currency's "$": the code, or none where the figures
+    // are in the home currency (no party, a LOCAL one, or lines priced at
+    // their own currency rate).
+    QString totalCurrency() const;
+    QString formatTotal(Currency amount) const;
     // The frame's own post checks: every line's figures can be kept, and
     // summed.
     CheckList figureChecks();

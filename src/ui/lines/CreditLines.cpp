@@ -18,8 +18,10 @@ std::vector<std::pair<QString, int>> CreditLines::identity() const {
 }
 
 QuantityLines CreditLines::quantities() const {
-    QuantityLines lines{picked[Billed], picked[Credited], quantity,    picked[Price],
-                        description,    picked[VatRate],  picked[Rate]};
+    // Priced in the invoice's currency, as the printed note and the invoice show them; the
+    // books take the line's rate.
+    QuantityLines lines{picked[Billed], picked[Credited], quantity,
+                        picked[Price],  description,      picked[VatRate]};
     lines.warnings = {{QuantityLines::Warning::BeyondOpen, qtext(kText["ExceedsLimit"])},
                       {QuantityLines::Warning::NotPositive, qtext(kText["NotPositive"])}};
     const std::pair<QuantityLines::Rule, QString> noDescriptionRule{QuantityLines::Rule::NoDescription,

@@ -53,8 +53,8 @@ struct CreditLines {
     // note), each with the copied cell it is compared with.
     std::vector<std::pair<QString, int>> identity() const;
     // The lines as quantities: bounded by what is left to credit, priced at
-    // the line's VAT and currency rates; the warnings put a quantity above
-    // that, or of 0 or less, back to 1.
+    // the line's VAT rate in the invoice's currency; the warnings put a
+    // quantity above that, or of 0 or less, back to 1.
     QuantityLines quantities() const;
 };
 

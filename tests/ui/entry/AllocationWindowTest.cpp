@@ -170,6 +170,7 @@ protected:
 
 TEST_F(AllocationWindowTest, ThePartyAndTheBankStartTheDocumentAndThePostCopiesThemWithTheCheque) {
     fillIn();
+    EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("USD 300.00")) << "a FOREIGN party's own currency";
     EXPECT_EQ(window->txtBank_Add_VC->text(), QStringLiteral("1 Quay Street"));
     EXPECT_EQ(window->lines().recordCount(), 1);
     EXPECT_EQ(window->txtCheque->maxLength(), 10);
@@ -234,6 +235,7 @@ TEST_F(AllocationWindowTest, ThePostChecksRunInOrderAndARefusedDocumentKeepsItsB
 
 TEST_F(AllocationWindowTest, OpenInvoicesAreReadAPageAtATime) {
     choose(window->party->cboCompany, QStringLiteral("Local Co"));
+    EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("$ 0.00")) << "a LOCAL party's, the home currency";
     EXPECT_EQ(window->hfgProducts->rows(), AllocationWindow::kItemsPerPage);
     window->hfgProducts->scrollToBottom();
     QCoreApplication::processEvents();
