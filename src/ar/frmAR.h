@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ar/DE_AR.h"
 #include "ui/report/ReportWindow.h"
 
 namespace orv {
@@ -42,7 +43,33 @@ public:
          "Number %1 is a journal entry of %2, not a tax invoice: there is no invoice to print."},
     });
 
-    explicit frmAR(QWidget* parent = nullptr);
+    explicit frmAR(QWidget* parent = nullptr)
+        : ReportWindow(kText.entry("frmAR"), sourceOf<reports::DE_AR>(), parent) {
+        constexpr auto& T = kText;
+        build(
+            {ReportFrame::of(
+                 T.entry("Frame1"),
+                 {{{Item::label(T.entry("Label1")),
+                    Item::box("txtInvoice", {}, {T["InvoiceBoxName"], T["SpecifyInvoice"]}),
+                    Item::report(T.entry("Command4"), reports::DE_AR::cmInvoice_Grouping)
+                        .whenEmpty(T["NotAnInvoice"])}},
+                  {{Item::label(T.entry("Label5")),
+                    Item::picker(QStringLiteral("DTPicker1"), StartDate::on(QDate(2010, 11, 22)))}},
+                  {{Item::label(T.entry("Label2")), Item::box("txtDO", {}, {T["DOBoxName"], T["SpecifyDO"]}),
+                    Item::report(T.entry("Command5"), reports::DE_AR::cmDO_Grouping)}},
+                  {{Item::label(T.entry("Label3")), Item::box("txtCN", {}, {T["CNBoxName"], T["SpecifyCN"]}),
+                    Item::report(T.entry("Command6"), reports::DE_AR::cmCN_Grouping)}},
+                  {{Item::label(T.entry("Label4")),
+                    Item::box("txtCustomerid", {}, {T["CustomerBoxName"], T["SpecifyCustomer"]}),
+                    Item::report(T.entry("Command7"), reports::DE_AR::cmSOA_Grouping)}}}),
+             ReportFrame::of(T.entry("Frame2"),
+                             {{},
+                              {},
+                              {{Item::report(T.entry("Command1"), reports::DE_AR::GrandTotal1)}},
+                              {{Item::report(T.entry("Command2"), reports::DE_AR::cmPaid)}},
+                              {{Item::report(T.entry("Command3"), reports::DE_AR::cmUnpaid)}}},
+                             true)});
+    }
 };
 
 } // namespace orv

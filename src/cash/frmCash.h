@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/cash/DE_Cash.h"
 #include "ui/report/ReportWindow.h"
 
 namespace orv {
@@ -20,7 +21,15 @@ public:
         {"YearBoxName", "Year"},
     });
 
-    explicit frmCash(QWidget* parent = nullptr);
+    // Only the actual movement reads the year; a year of blanks counts as missing.
+    explicit frmCash(QWidget* parent = nullptr)
+        : ReportWindow(kText.entry("frmCash"), sourceOf<reports::DE_Cash>(), parent) {
+        buildRows({{{Item::report(kText.entry("Command2"), reports::DE_Cash::cmCF_Actual)}},
+                   {{Item::report(kText.entry("Command1"), reports::DE_Cash::cmCF_forecast),
+                     Item::box(kText.entry("txtYear"),
+                               {kText["YearBoxName"], kText["SpecifyYear"], true, true})}}});
+        chainTabs({"Command1", "Command2", "txtYear"});
+    }
 };
 
 } // namespace orv

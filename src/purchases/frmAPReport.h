@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/purchases/APReport.h"
 #include "ui/report/ReportWindow.h"
 
 namespace orv {
@@ -13,7 +14,10 @@ public:
         {"Command2", "Print Ageing Summary"},
     });
 
-    explicit frmAPReport(QWidget* parent = nullptr);
+    explicit frmAPReport(QWidget* parent = nullptr)
+        : ReportWindow(kText.entry("frmAPReport"), sourceOf<reports::APReport>(), parent) {
+        buildRows({{{Item::report(kText.entry("Command2"), reports::APReport::cmAP_Ageing_Grouping)}}});
+    }
 };
 
 } // namespace orv

@@ -11,14 +11,14 @@ ReportDataSource::ReportDataSource(const QString& name, const QString& connectio
                                    const QString& connectionString)
     : m_name(name), m_connectionName(connectionName), m_connectionString(connectionString) {}
 
-void ReportDataSource::addCommand(ReportCommand command) {
+void ReportDataSource::addCommand(ReportCommand command, LayoutOf layout, const QString& emptyCommand) {
     if (command.isGrouped() && m_connectionString != kShapeReportConnection)
         throw DataError(
             QStringLiteral("The grouped command %1 needs the connection with grouping.").arg(command.name()));
     const QString key = command.name().toLower();
     ReportResultSet result(command.resultSetName());
     m_commands.erase(key);
-    m_commands.emplace(key, Entry{std::move(command), std::move(result)});
+    m_commands.emplace(key, Entry{std::move(command), std::move(result), layout, emptyCommand});
 }
 
 bool ReportDataSource::hasCommand(const QString& name) const {
@@ -35,6 +35,14 @@ ReportDataSource::Entry& ReportDataSource::entry(const QString& commandName) {
 
 const ReportCommand& ReportDataSource::command(const QString& name) const {
     return const_cast<ReportDataSource*>(this)->entry(name).command;
+}
+
+const ReportLayout& ReportDataSource::layoutOf(const QString& commandName) {
+    const Entry& e = entry(commandName);
+    if (!e.layout)
+        throw DataError(
+            QStringLiteral("The command %1 of %2 shows no layout.").arg(e.command.name(), m_name));
+    return e.layout();
 }
 
 ReportResultSet& ReportDataSource::resultSet(const QString& commandName) {

@@ -13,6 +13,8 @@
 
 namespace orv::reports {
 
+class ReportLayout;
+
 // A named report data source: a connection string and named commands, each
 // keeping its last result. A report window creates its own data source on
 // the first press that needs it and keeps it while the window is open; the
@@ -34,10 +36,20 @@ public:
     const QString& connectionName() const { return m_connectionName; }
     const QString& connectionString() const { return m_connectionString; }
 
-    // Grouped commands need the connection string with grouping.
-    void addCommand(ReportCommand command);
+    // The layout a report button shows after running its command.
+    using LayoutOf = const ReportLayout& (*)();
+
+    // Grouped commands need the connection string with grouping. A command
+    // that may find nothing to show can name another of the source, run with
+    // the same inputs, that finds what was asked for instead (see
+    // ReportButton::emptyCommand).
+    void addCommand(ReportCommand command, LayoutOf layout = nullptr, const QString& emptyCommand = {});
     bool hasCommand(const QString& name) const;
     const ReportCommand& command(const QString& name) const; // throws DataError when unknown
+    // The layout of a command; throws DataError when it has none.
+    const ReportLayout& layoutOf(const QString& commandName);
+    // The command that says what an empty result of this one asked for; empty for none.
+    QString emptyCommandOf(const QString& commandName) { return entry(commandName).emptyCommand; }
 
     // The result set of a command ("rs" + its name), open or closed.
     ReportResultSet& resultSet(const QString& commandName);
@@ -57,6 +69,8 @@ private:
     struct Entry {
         ReportCommand command;
         ReportResultSet result;
+        LayoutOf layout = nullptr;
+        QString emptyCommand = {};
     };
     Entry& entry(const QString& commandName);
 

@@ -13,11 +13,13 @@ enum class ParameterType {
     Boolean,
 };
 
-// One input of a command, in call order.
+// One input of a command, in call order, and the box of the report window
+// its value is read from (a text box, a date picker or a check box).
 struct ReportParameter {
     QString name;
     ParameterType type = ParameterType::Integer;
     int size = 0; // VarChar: the longest text the procedure takes
+    QString box = {};
 };
 
 } // namespace orv::reports

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "reports/vat/VAT.h"
 #include "ui/report/ReportWindow.h"
 
 namespace orv {
 
-// "VAT Return": previews the VAT records of a range of dates by type, with
-// the net VAT payable or refundable; ticked, the box leaves out the records
-// already matched.
+// "VAT Return": previews the VAT records of a range of dates by type, with the net VAT
+// payable or refundable; ticked, the box leaves out the records already matched.
 class frmVAT : public ReportWindow {
     Q_OBJECT
 public:
@@ -24,7 +24,17 @@ public:
                           "Date on or before the To Date."},
     });
 
-    explicit frmVAT(QWidget* parent = nullptr);
+    explicit frmVAT(QWidget* parent = nullptr)
+        : ReportWindow(kText.entry("frmVAT"), sourceOf<reports::VAT>(), parent) {
+        const BoxRule start{{}, kText["SpecifyStart"], false, false, false, "dtpEnd", kText["StartAfterEnd"]};
+        buildRows({{{Item::label(kText.entry("Label1")), Item::picker("dtpStart", StartDate::today(), start),
+                     Item::label(kText.entry("Label2"))}},
+                   {{Item::label(kText.entry("Label3")),
+                     Item::picker("dtpEnd", StartDate::today(30), {{}, kText["SpecifyEnd"], false}),
+                     Item::label(kText.entry("Label4"))}},
+                   {{Item::checkBox(kText.entry("chkvatbox"), true, {.trueWhenClear = true})}},
+                   {{Item::report(kText.entry("Command1"), reports::VAT::cmdVAT_Grouping)}}});
+    }
 };
 
 } // namespace orv

@@ -74,31 +74,48 @@ QDate StartDate::date() const {
 }
 
 ReportItem ReportItem::label(const QString& name, const QString& caption) {
-    return {Kind::Label, name, caption, {}, {}};
+    ReportItem item;
+    item.kind = Kind::Label;
+    item.name = name;
+    item.text = caption;
+    return item;
 }
 
-ReportItem ReportItem::box(const QString& name, const QString& text) {
-    return {Kind::Box, name, text, {}, {}};
+ReportItem ReportItem::box(const QString& name, const QString& text, BoxRule rule) {
+    ReportItem item = label(name, text);
+    item.kind = Kind::Box;
+    item.rule = rule;
+    return item;
 }
 
-ReportItem ReportItem::picker(const QString& name, StartDate start) {
-    ReportItem item{Kind::Picker, name, {}};
+ReportItem ReportItem::picker(const QString& name, StartDate start, BoxRule rule) {
+    ReportItem item = box(name, {}, rule);
+    item.kind = Kind::Picker;
     item.start = start;
     return item;
 }
 
-ReportItem ReportItem::checkBox(const QString& name, const QString& caption, bool ticked) {
-    ReportItem item{Kind::CheckBox, name, caption};
+ReportItem ReportItem::checkBox(const QString& name, const QString& caption, bool ticked, BoxRule rule) {
+    ReportItem item = box(name, caption, rule);
+    item.kind = Kind::CheckBox;
     item.ticked = ticked;
     return item;
 }
 
-ReportItem ReportItem::button(const QString& name, const QString& caption, ReportLaunch launch) {
-    return {Kind::Button, name, caption, std::move(launch), {}};
+ReportItem ReportItem::report(const QString& name, const QString& caption, const QString& command,
+                              bool tint) {
+    ReportItem item = label(name, caption);
+    item.kind = Kind::Button;
+    item.command = command;
+    item.tint = tint;
+    return item;
 }
 
 ReportItem ReportItem::button(const QString& name, const QString& caption, std::function<void()> handler) {
-    return {Kind::Button, name, caption, {}, std::move(handler)};
+    ReportItem item = label(name, caption);
+    item.kind = Kind::Button;
+    item.handler = std::move(handler);
+    return item;
 }
 
 ReportItem ReportItem::stretch() {
@@ -130,6 +147,18 @@ reports::ReportDataSource& ReportWindow::dataSource() {
     if (!m_source)
         m_source = m_makeSource();
     return *m_source;
+}
+
+void ReportWindow::chainTabs(std::initializer_list<const char*> names) {
+    QWidget* before = nullptr;
+    for (const char* name : names) {
+        auto* control = findChild<QWidget*>(QString::fromLatin1(name));
+        if (!control)
+            throw DataError(QStringLiteral("The window %1 has no control %2.").arg(objectName(), name));
+        if (before)
+            setTabOrder(before, control);
+        before = control;
+    }
 }
 
 void ReportWindow::Form_Load() {
@@ -211,6 +240,7 @@ QWidget* ReportWindow::buildItem(QWidget* parent, const ReportItem& item) {
         auto* edit = makeControl<QLineEdit>(parent, item.name);
         edit->setText(item.text);
         m_inputs[item.name] = edit;
+        m_rules[item.name] = item.rule;
         return edit;
     }
     case ReportItem::Kind::Picker: {
@@ -218,6 +248,7 @@ QWidget* ReportWindow::buildItem(QWidget* parent, const ReportItem& item) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         m_inputs[item.name] = picker;
+        m_rules[item.name] = item.rule;
         m_pickerStarts.emplace_back(picker, item.start);
         return picker;
     }
@@ -226,16 +257,19 @@ QWidget* ReportWindow::buildItem(QWidget* parent, const ReportItem& item) {
         check->setText(item.text);
         check->setLayoutDirection(Qt::RightToLeft); // the caption stands on the box's left
         m_inputs[item.name] = check;
+        m_rules[item.name] = item.rule;
         m_checkStarts.emplace_back(check, item.ticked);
         return check;
     }
     case ReportItem::Kind::Button: {
         auto* button = makeControl<QPushButton>(parent, item.name);
         button->setText(item.text);
-        if (item.handler)
+        if (item.handler) {
             onClick(button, item.handler);
-        else
-            onClick(button, [this, launch = item.launch] { this->launch(launch); });
+        } else {
+            m_commands.push_back(item.command);
+            onClick(button, [this, item] { launch(item); });
+        }
         return button;
     }
     case ReportItem::Kind::Stretch:
@@ -251,33 +285,43 @@ QWidget* ReportWindow::requireInput(const QString& name) const {
     return it->second;
 }
 
-void ReportWindow::launch(const ReportLaunch& launch) {
+void ReportWindow::launch(const ReportItem& item) {
+    const QString& command = item.command;
     reports::ReportButton button;
     button.dataSource = [this]() -> reports::ReportDataSource& { return dataSource(); };
-    button.command = launch.command;
-    button.layout = launch.layout;
-    button.emptyCommand = launch.emptyCommand;
-    button.emptyMessage = launch.emptyMessage;
-    for (const ReportLaunch::BoxCheck& c : launch.checks) {
-        QWidget* input = requireInput(c.box);
-        Check check = c.trimmed ? Check::when([input] { return fieldText(input).trimmed().isEmpty(); },
-                                              c.message, input)
-                                : Check::empty(input, c.message);
-        button.checks.push_back(c.tint ? check.tinted() : check);
+    button.command = command;
+    button.layout = [this, command]() -> const reports::ReportLayout& {
+        return dataSource().layoutOf(command);
+    };
+    if (!item.emptyNote.empty()) {
+        button.emptyCommand = dataSource().emptyCommandOf(command);
+        button.emptyMessage = qtext(item.emptyNote);
     }
-    if (launch.range) {
-        auto* start = qobject_cast<QDateEdit*>(requireInput(launch.range->start));
-        auto* end = qobject_cast<QDateEdit*>(requireInput(launch.range->end));
-        button.checks.push_back(
-            Check::when([start, end] { return start->date() > end->date(); }, launch.range->message, start));
-    }
-    for (const ReportLaunch::BoxInput& in : launch.inputs) {
-        QWidget* input = requireInput(in.box);
+    const std::vector<reports::ReportParameter>& params = dataSource().command(command).inputs();
+    std::vector<Check> ranges;
+    for (const reports::ReportParameter& p : params) {
+        QWidget* input = requireInput(p.box);
+        const BoxRule& rule = m_rules.at(p.box);
+        if (!rule.whenEmpty.empty()) {
+            const QString message = qtext(rule.whenEmpty);
+            Check check = rule.trimmed ? Check::when([input] { return fieldText(input).trimmed().isEmpty(); },
+                                                     message, input)
+                                       : Check::empty(input, message);
+            button.checks.push_back(rule.tint && item.tint ? check.tinted() : check);
+        }
+        if (!rule.rangeEnd.empty()) {
+            auto* start = qobject_cast<QDateEdit*>(input);
+            auto* end = qobject_cast<QDateEdit*>(requireInput(qtext(rule.rangeEnd)));
+            ranges.push_back(Check::when([start, end] { return start->date() > end->date(); },
+                                         qtext(rule.whenAfterEnd), start));
+        }
         std::function<Variant()> value;
-        if (auto* check = qobject_cast<QCheckBox*>(input); check && in.trueWhenClear)
+        if (auto* check = qobject_cast<QCheckBox*>(input); check && rule.trueWhenClear)
             value = [check] { return Variant(!check->isChecked()); };
-        button.inputs.push_back({input, in.boxName, value});
+        button.inputs.push_back({input, qtext(rule.name), value});
     }
+    for (Check& range : ranges)
+        button.checks.push_back(std::move(range));
     reports::ReportLauncher::launch(button);
 }
 

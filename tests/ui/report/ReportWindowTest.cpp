@@ -21,13 +21,21 @@ using namespace orv::test;
 
 namespace {
 
-// A report data source whose one command takes a year and returns no rows.
+// A report data source whose commands take a year: from the exact box, from
+// the trimmed box, and from a box the window does not have.
 class YearSource : public reports::ReportDataSource {
 public:
     YearSource() : ReportDataSource(QStringLiteral("DE_Test"), QStringLiteral("conTest"), kReportConnection) {
-        addCommand(reports::ReportCommand(QStringLiteral("cmYear"), QStringLiteral("select_year"),
-                                          QStringLiteral("RETURN_VALUE"),
-                                          {{QStringLiteral("year"), reports::ParameterType::Integer, 0}}));
+        const auto year = [this](const char* command, const char* box, LayoutOf layout) {
+            addCommand(reports::ReportCommand(QString::fromLatin1(command), QStringLiteral("select_year"),
+                                              QStringLiteral("RETURN_VALUE"),
+                                              {{QStringLiteral("year"), reports::ParameterType::Integer, 0,
+                                                QString::fromLatin1(box)}}),
+                       layout);
+        };
+        year("cmYear", "txtYear", &yearLayout);
+        year("cmTrimmed", "txtTrimmed", &trimmedLayout);
+        year("cmWrongBox", "txtYaer", &yearLayout);
         setRunner([this](const QString&, const QString&, const std::vector<Variant>& inputs) {
             calls.push_back(inputs);
             Recordset rows;
@@ -37,70 +45,44 @@ public:
         });
     }
     std::vector<std::vector<Variant>> calls;
-};
 
-const reports::ReportLayout& yearLayout() {
-    static const reports::ReportLayout layout = [] {
-        reports::ReportLayout l(QStringLiteral("rptYear"), QStringLiteral("Year"));
-        l.setDataMember(QStringLiteral("cmYear"));
-        return l;
-    }();
-    return layout;
-}
+private:
+    // The year listing over the exact box's command, and over the trimmed box's.
+    static const reports::ReportLayout& yearLayout() { return over(QStringLiteral("cmYear")); }
+    static const reports::ReportLayout& trimmedLayout() { return over(QStringLiteral("cmTrimmed")); }
+    static const reports::ReportLayout& over(const QString& command) {
+        static std::map<QString, reports::ReportLayout> layouts;
+        auto [at, made] = layouts.try_emplace(command, QStringLiteral("rptYear"), QStringLiteral("Year"));
+        if (made)
+            at->second.setDataMember(command);
+        return at->second;
+    }
+};
 
 class YearWindow : public ReportWindow {
 public:
     YearWindow()
         : ReportWindow(QStringLiteral("frmYear"), QStringLiteral("Year Report"), sourceOf<YearSource>(),
                        nullptr) {
-        using Item = ReportItem;
-        const auto year = [](const QString& check, bool trimmed, bool tint) {
-            return ReportLaunch{QStringLiteral("cmYear"),
-                                &yearLayout,
-                                {{check, QStringLiteral("Give a year"), tint, trimmed}},
-                                {{QStringLiteral("txtYear"), QStringLiteral("The year")}}};
-        };
         build({{QStringLiteral("fraYear"),
                 QStringLiteral("YEAR"),
                 {{{Item::label(QStringLiteral("lblYear"), QStringLiteral("A report")),
-                   Item::button(QStringLiteral("cmdExact"), QStringLiteral("Exact"),
-                                year("txtYear", false, true))}},
-                 {{Item::button(QStringLiteral("cmdTrimmed"), QStringLiteral("Trimmed"),
-                                year("txtYear", true, true)),
-                   Item::button(QStringLiteral("cmdPlain"), QStringLiteral("Plain"),
-                                year("txtYear", false, false)),
-                   Item::button(QStringLiteral("cmdNoSuchBox"), QStringLiteral("Wrong"),
-                                year("txtYaer", false, true))},
+                   Item::report(QStringLiteral("cmdExact"), QStringLiteral("Exact"),
+                                QStringLiteral("cmYear"))}},
+                 {{Item::report(QStringLiteral("cmdTrimmed"), QStringLiteral("Trimmed"),
+                                QStringLiteral("cmTrimmed")),
+                   Item::report(QStringLiteral("cmdPlain"), QStringLiteral("Plain"), QStringLiteral("cmYear"),
+                                false),
+                   Item::report(QStringLiteral("cmdNoSuchBox"), QStringLiteral("Wrong"),
+                                QStringLiteral("cmWrongBox"))},
                   true}}},
                {{},
                 {},
                 {{{Item::label(QStringLiteral("lblGive"), QStringLiteral("YEAR :")),
-                   Item::box(QStringLiteral("txtYear"), QStringLiteral("2010"))}}}}});
+                   Item::box(QStringLiteral("txtYear"), QStringLiteral("2010"), {"The year", "Give a year"}),
+                   Item::box(QStringLiteral("txtTrimmed"), QStringLiteral("2010"),
+                             {.name = "The year", .whenEmpty = "Give a year", .trimmed = true})}}}}});
     }
-};
-
-// A listing of a date range: its command takes whether to list the matched
-// records (true when "Leave out matched" is clear), the two dates and
-// whether to print the notes.
-class RangeSource : public reports::ReportDataSource {
-public:
-    RangeSource()
-        : ReportDataSource(QStringLiteral("DE_Range"), QStringLiteral("conRange"), kReportConnection) {
-        addCommand(reports::ReportCommand(
-            QStringLiteral("cmRange"), QStringLiteral("select_range"), QStringLiteral("RETURN_VALUE"),
-            {{QStringLiteral("matched"), reports::ParameterType::Boolean, 0},
-             {QStringLiteral("date_start"), reports::ParameterType::DateTime, 0},
-             {QStringLiteral("date_end"), reports::ParameterType::DateTime, 0},
-             {QStringLiteral("notes"), reports::ParameterType::Boolean, 0}}));
-        setRunner([this](const QString&, const QString&, const std::vector<Variant>& inputs) {
-            calls.push_back(inputs);
-            Recordset rows;
-            rows.appendField(QStringLiteral("Date"), DataType::Date);
-            rows.open();
-            return rows;
-        });
-    }
-    std::vector<std::vector<Variant>> calls;
 };
 
 const reports::ReportLayout& rangeLayout() {
@@ -112,27 +94,50 @@ const reports::ReportLayout& rangeLayout() {
     return layout;
 }
 
+// A listing of a date range: its command takes whether to list the matched
+// records (true when "Leave out matched" is clear), the two dates and
+// whether to print the notes.
+class RangeSource : public reports::ReportDataSource {
+public:
+    RangeSource()
+        : ReportDataSource(QStringLiteral("DE_Range"), QStringLiteral("conRange"), kReportConnection) {
+        addCommand(
+            reports::ReportCommand(
+                QStringLiteral("cmRange"), QStringLiteral("select_range"), QStringLiteral("RETURN_VALUE"),
+                {{QStringLiteral("matched"), reports::ParameterType::Boolean, 0,
+                  QStringLiteral("chkMatched")},
+                 {QStringLiteral("date_start"), reports::ParameterType::DateTime, 0,
+                  QStringLiteral("dtpStart")},
+                 {QStringLiteral("date_end"), reports::ParameterType::DateTime, 0, QStringLiteral("dtpEnd")},
+                 {QStringLiteral("notes"), reports::ParameterType::Boolean, 0, QStringLiteral("chkNotes")}}),
+            &rangeLayout);
+        setRunner([this](const QString&, const QString&, const std::vector<Variant>& inputs) {
+            calls.push_back(inputs);
+            Recordset rows;
+            rows.appendField(QStringLiteral("Date"), DataType::Date);
+            rows.open();
+            return rows;
+        });
+    }
+    std::vector<std::vector<Variant>> calls;
+};
+
 class RangeWindow : public ReportWindow {
 public:
     RangeWindow()
         : ReportWindow(QStringLiteral("frmRange"), QStringLiteral("Range Report"), sourceOf<RangeSource>(),
                        nullptr) {
-        using Item = ReportItem;
-        const ReportLaunch range{QStringLiteral("cmRange"),
-                                 &rangeLayout,
-                                 {{QStringLiteral("dtpStart"), QStringLiteral("Give a start"), false}},
-                                 {{QStringLiteral("chkMatched"), {}, true},
-                                  {QStringLiteral("dtpStart"), {}},
-                                  {QStringLiteral("dtpEnd"), {}},
-                                  {QStringLiteral("chkNotes"), {}}}};
         build({{{},
                 {},
-                {{{Item::picker(QStringLiteral("dtpStart"), StartDate::today()),
+                {{{Item::picker(QStringLiteral("dtpStart"), StartDate::today(),
+                                {.whenEmpty = "Give a start", .tint = false}),
                    Item::picker(QStringLiteral("dtpEnd"), StartDate::today(30)),
                    Item::picker(QStringLiteral("dtpPrinted"), StartDate::on(QDate(2010, 11, 22)))}},
-                 {{Item::checkBox(QStringLiteral("chkMatched"), QStringLiteral("Leave out matched"), true),
+                 {{Item::checkBox(QStringLiteral("chkMatched"), QStringLiteral("Leave out matched"), true,
+                                  {.trueWhenClear = true}),
                    Item::checkBox(QStringLiteral("chkNotes"), QStringLiteral("Notes"), false),
-                   Item::button(QStringLiteral("cmdRange"), QStringLiteral("Generate"), range)}}}}});
+                   Item::report(QStringLiteral("cmdRange"), QStringLiteral("Generate"),
+                                QStringLiteral("cmRange"))}}}}});
     }
 };
 
@@ -142,7 +147,6 @@ class SideBySideWindow : public ReportWindow {
 public:
     SideBySideWindow()
         : ReportWindow(QStringLiteral("frmSide"), QStringLiteral("Side"), sourceOf<YearSource>(), nullptr) {
-        using Item = ReportItem;
         const auto document = [](const char* n) {
             const QString name = QString::fromLatin1(n);
             return ReportRow{{Item::label("lbl" + name, name + " :"), Item::box("txt" + name),
@@ -170,6 +174,7 @@ protected:
     void TearDown() override { reports::ReportPreview::destroyAll(); }
     void press(const char* name) { window.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
     QLineEdit* year() { return window.box(QStringLiteral("txtYear")); }
+    QLineEdit* trimmed() { return window.box(QStringLiteral("txtTrimmed")); }
 
     YearWindow window;
     YearSource& source = static_cast<YearSource&>(window.dataSource());
@@ -204,14 +209,15 @@ TEST_F(ReportWindowTest, EmptinessIsTestedOnTheTextAsTypedUnlessTheCheckTrimsIt)
     EXPECT_FALSE(isTinted(year()));
 
     ui.clear();
+    trimmed()->setText("   ");
     press("cmdTrimmed");
     EXPECT_EQ(ui.texts(), QStringList{"Give a year"});
-    EXPECT_TRUE(isTinted(year()));
+    EXPECT_TRUE(isTinted(trimmed()));
     EXPECT_TRUE(source.calls.empty());
 
     // Blanks around the digits pass the trimmed check and reach the command untrimmed.
     ui.clear();
-    year()->setText(" 2011 ");
+    trimmed()->setText(" 2011 ");
     press("cmdTrimmed");
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.lastText().toStdString();
     ASSERT_EQ(source.calls.size(), 1u);
