@@ -56,6 +56,7 @@ struct DisplayItem {
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wrap = false;       // labels, and text fitted to its box on several lines
     bool breakWords = false; // a wrapped line may break within a word
+    bool held = false;       // wrapped lines measured to lie within the box: painted without clipping
 
     TextFace face() const { return {pointSize, bold, italic}; }
 };

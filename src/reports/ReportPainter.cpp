@@ -110,7 +110,7 @@ void paintText(QPainter& painter, FontCache& fonts, const DisplayItem& item) {
         painter.drawText(rect, flags, item.text);
         return;
     }
-    const bool overflows = !rect.contains(f.metrics.boundingRect(rect, flags, item.text));
+    const bool overflows = !item.held && !rect.contains(f.metrics.boundingRect(rect, flags, item.text));
     if (overflows) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);

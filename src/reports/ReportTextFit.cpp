@@ -48,19 +48,35 @@ QSizeF ReportTextFit::wrapped(const TextFace& face, const QString& text, double 
     return metrics(face).boundingRect(QRectF(0, 0, width, 1e9), flags, text).size();
 }
 
+double ReportTextFit::twoLines(const TextFace& face) {
+    auto it = m_twoLines.find(face.key());
+    if (it == m_twoLines.end())
+        it = m_twoLines.emplace(face.key(), wrapped(face, QStringLiteral("x\nx"), 1e9, false).height()).first;
+    return it->second;
+}
+
 // The largest size, in steps down from `from` to the smallest, at which the
 // text is held (the smallest when none is). A smaller size never holds fewer
-// lines, so the sizes are halved between one that holds and one that does not
-// instead of tried one by one: a long report wraps thousands of texts.
+// lines, so the sizes are not tried one by one (a long report wraps thousands
+// of texts): after the smallest, the steps down from the top double until one
+// holds, as the size that holds is most often a step or two down, and the
+// sizes between it and the last that did not are halved.
 double ReportTextFit::largestHeld(double from, const std::function<bool(double)>& held) {
     const int top = qFloor(from / kStep);
     const int bottom = qCeil(kSmallest / kStep);
     if (top <= bottom || held(top * kStep))
         return std::max(top * kStep, kSmallest);
+    if (!held(bottom * kStep))
+        return kSmallest;
     int no = top; // does not hold
     int yes = bottom;
-    if (!held(yes * kStep))
-        return kSmallest;
+    for (int step = 1; top - step > bottom; step *= 2) {
+        if (held((top - step) * kStep)) {
+            yes = top - step;
+            break;
+        }
+        no = top - step;
+    }
     while (no - yes > 1) {
         const int mid = (no + yes) / 2;
         (held(mid * kStep) ? yes : no) = mid;
@@ -87,19 +103,42 @@ void ReportTextFit::fit(DisplayItem& item, bool whole, int room) {
     // size the box grows to hold every line.
     const double height = std::max(room, item.rect.height());
     item.wrap = true;
+    // Each size is measured once, though the search and the box read it again.
+    std::map<std::pair<int, bool>, QSizeF> measured;
+    const auto linesAt = [&](double at, bool anywhere) {
+        const TextFace face = item.face().sized(at);
+        auto it = measured.find({face.key(), anywhere});
+        if (it == measured.end())
+            it = measured.emplace(std::pair{face.key(), anywhere}, wrapped(face, item.text, width, anywhere))
+                     .first;
+        return it->second;
+    };
     const auto holds = [&](double at, bool anywhere) {
-        const QSizeF lines = wrapped(item.face().sized(at), item.text, width, anywhere);
+        const QSizeF lines = linesAt(at, anywhere);
         return lines.width() <= width && lines.height() <= height;
     };
+    // From the size it was shrunk to up, the text takes two lines at least
+    // (its widths grow with the size), so the sizes at which two lines are
+    // taller than the room are passed over without laying the text out. Its
+    // lines are as tall as the face's where every character is the face's
+    // own (Latin-1), and a trailing blank, not measured at a line's end,
+    // might let it fit one line after all.
+    const bool plain = !item.text.back().isSpace() &&
+                       std::all_of(item.text.cbegin(), item.text.cend(),
+                                   [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x100; });
+    double from = qFloor(original / kStep) * kStep;
+    while (plain && from > std::max(size, kSmallest) && twoLines(item.face().sized(from)) > height)
+        from -= kStep;
     for (const bool anywhere : {false, true}) {
         item.breakWords = anywhere;
-        item.pointSize = largestHeld(original, [&](double at) { return holds(at, anywhere); });
+        item.pointSize = largestHeld(from, [&](double at) { return holds(at, anywhere); });
         if (holds(item.pointSize, anywhere))
             break;
     }
+    const QSizeF lines = linesAt(item.pointSize, item.breakWords);
     item.rect.setWidth(qCeil(width));
-    item.rect.setHeight(std::max(item.rect.height(),
-                                 qCeil(wrapped(item.face(), item.text, width, item.breakWords).height())));
+    item.rect.setHeight(std::max(item.rect.height(), qCeil(lines.height())));
+    item.held = lines.width() <= width;
 }
 
 } // namespace orv::reports

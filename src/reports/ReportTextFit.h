@@ -32,6 +32,8 @@ private:
     static double largestHeld(double from, const std::function<bool(double)>& held);
     // The size of the text wrapped to the width, between words or anywhere.
     QSizeF wrapped(const TextFace& face, const QString& text, double width, bool anywhere);
+    // The height of two lines of the face, as a wrapped text sets them.
+    double twoLines(const TextFace& face);
 
     // Widths measured lately, by face and text; emptied when it holds
     // kRemembered texts, so that a report of any length keeps a bounded few.
@@ -39,6 +41,7 @@ private:
 
     QString m_family;
     std::map<int, QFontMetricsF> m_metrics;
+    std::map<int, double> m_twoLines;
     std::map<int, QHash<QString, double>> m_advances;
     qsizetype m_remembered = 0;
 };
