@@ -75,6 +75,7 @@ TEST_F(BankAdjustmentTest, ALineTheBooksCannotTakeIsRefusedAndLeavesNothing) {
         {{{kVat, "10"}}, QStringLiteral("ADJ-2"), "Cash_Adj_T: sub-ledger account"},
         {{{1300, "10"}}, QStringLiteral("ADJ-2"), "Cash_Adj_T: sub-ledger account"},
         {{{7777, "10"}}, QStringLiteral("ADJ-2"), "Cash_Adj_T: unknown or inactive account"},
+        {{{6400, ""}}, QStringLiteral("ADJ-2"), "NOT NULL constraint failed: Cash_Adj_T.Amount_NU"},
         {{{6400, "0.005"}}, QStringLiteral("ADJ-2"), "Cash_Adj_T: amount not in whole cents"},
         {{{6400, "1000000000000.01"}},
          QStringLiteral("ADJ-2"),

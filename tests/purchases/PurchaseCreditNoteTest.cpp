@@ -94,6 +94,7 @@ TEST_F(PurchaseCreditNoteTest, ALineThatCreditsWhatWasNotBilledIsRefused) {
     } cases[] = {
         {{{"A100", 5001, 1, 11}}, {}, "Purchases_T: credit exceeds what the invoice line has left"},
         {{{"A100", 5001, 1, 0}}, {}, "Purchases_T: credit of no quantity"},
+        {{{"A100", 5001, 1, std::nullopt}}, {}, "NOT NULL constraint failed: Purchases_T.qty_to_bill"},
         {{{"A100", 5002, 1, 1}}, {}, "Purchases_T: no such invoice line of the party"},
         {{{"A100", 5001, 1, 1, QStringLiteral("9")}}, {}, "Purchases_T: price or VAT code differs"},
         {{{"A100", 5001, 1, 1}}, {.cnNo = QString()}, "Purchases_T: credit note number missing"},

@@ -61,4 +61,12 @@ TEST_F(PurchaseJournalEntryTest, ANumberInUseAnItemBelowZeroOrClosedWithAHomeBal
                   "Purchases_Adj_T: sub-ledger account");
     expectRefused(journalEntry({{kRent, "1"}, {2100, "1"}}, {.invNo = "7004"}),
                   "Purchases_Adj_T: sub-ledger account");
+    // A cell left blank is named, not the books' general "A value the record needs is missing."
+    expectRefused(journalEntry({{kRent, "1", std::nullopt}}, {.invNo = "7004"}),
+                  "NOT NULL constraint failed: Purchases_Adj_T.qty_to_bill");
+    expectRefused(journalEntry({{kRent, ""}}, {.invNo = "7004"}),
+                  "NOT NULL constraint failed: Purchases_Adj_T.unit_price");
+    expectRefused(journalEntry({{kRent, "1"}}, {.invNo = ""}),
+                  "NOT NULL constraint failed: Purchases_Adj_T.inv_no");
+    EXPECT_EQ(DataClass::lastRefusal()->sentence, QStringLiteral("Type the supplier's invoice number."));
 }

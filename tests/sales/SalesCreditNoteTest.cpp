@@ -115,6 +115,7 @@ TEST_F(SalesCreditNoteTest, ALineThatCreditsWhatWasNotBilledIsRefused) {
     } cases[] = {
         {{{"A100", 2, 1, 6}}, "Sales_T: credit exceeds what the invoice line has left"},
         {{{"A100", 2, 1, 0}}, "Sales_T: credit of no quantity"},
+        {{{"A100", 2, 1, std::nullopt}}, "NOT NULL constraint failed: Sales_T.qty_to_bill"},
         {{{"A100", 4, 3, 1}}, "Sales_T: no such invoice line of the party"}, // the foreign customer's
         {{{"A100", 2, 1, 1, QDate(2010, 6, 25), QStringLiteral("9")}},
          "Sales_T: price or VAT code differs from the invoice line's"},

@@ -85,6 +85,13 @@ TEST_F(SalesJournalEntryTest, ALineTheBooksCannotTakeIsRefusedWithItsReason) {
     expectRefused(journalEntry({{kOtherIncome, "1"}}, {.rate = "1.5"}),
                   "Sales_Adj_T: a local customer's rate must be 1");
     expectRefused(journalEntry({{kOtherIncome, "1"}}, {}, kSupplier), "Sales_Adj_T: customer unknown");
+    // A cell left blank is named, not the books' general "A value the record needs is missing."
+    expectRefused(journalEntry({{kOtherIncome, "1", std::nullopt}}),
+                  "NOT NULL constraint failed: Sales_Adj_T.qty_to_bill");
+    EXPECT_EQ(DataClass::lastRefusal()->sentence, QStringLiteral("Every line needs a quantity."));
+    expectRefused(journalEntry({{kOtherIncome, ""}}), "NOT NULL constraint failed: Sales_Adj_T.unit_price");
+    expectRefused(journalEntry({{kOtherIncome, "1"}}, {.invNo = ""}),
+                  "NOT NULL constraint failed: Sales_Adj_T.inv_no");
     expectRefused(journalEntry({{9999, "1"}}), "Sales_Adj_T: unknown or inactive account");
     setAccountActive(6100, false);
     expectRefused(journalEntry({{6100, "1"}}), "Sales_Adj_T: unknown or inactive account");

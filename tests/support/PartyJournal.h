@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace orv::test {
@@ -14,7 +15,7 @@ namespace orv::test {
 struct JournalEntryLine {
     int glId;
     QString price;
-    int qty = 1;
+    std::optional<int> qty = 1; // none: the cell left blank
 };
 // The entry itself: its number, the party's currency and the rate, its date.
 struct JournalEntryNote {
@@ -43,7 +44,8 @@ inline QString writePartyJournal(PartyJournalDataClass& entry, qint64 employee, 
         assignText(rows, QStringLiteral("GL_ID"), QString::number(l.glId));
         assignText(rows, QStringLiteral("GL_Name_VC"), QStringLiteral("account %1").arg(l.glId));
         assignText(rows, QStringLiteral("Description"), QStringLiteral("entry on %1").arg(l.glId));
-        assignText(rows, QStringLiteral("Qty_to_Bill"), QString::number(l.qty));
+        if (l.qty)
+            assignText(rows, QStringLiteral("Qty_to_Bill"), QString::number(*l.qty));
         assignText(rows, QStringLiteral("Unit_Price"), l.price);
     }
     const QString result = entry.Send_Order(header, rows);

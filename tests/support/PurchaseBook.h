@@ -88,7 +88,7 @@ struct CreditedLine {
     QString item;
     int invNo;
     int grn;
-    int qty;
+    std::optional<int> qty; // none: the cell left blank
     std::optional<QString> price = {};
 };
 // The credit note itself: the supplier's credit note number, its date, the supplier.
@@ -126,7 +126,8 @@ inline QString writePurchaseCredit(clsPurCN& credit, qint64 employee, int suppli
         assignText(rows, QStringLiteral("inv_no"), QString::number(c.invNo));
         assignText(rows, QStringLiteral("GRN_No"), QString::number(c.grn));
         assignText(rows, QStringLiteral("Description"), QStringLiteral("credit ") + c.item);
-        assignText(rows, QStringLiteral("Qty_to_CN"), QString::number(c.qty));
+        if (c.qty)
+            assignText(rows, QStringLiteral("Qty_to_CN"), QString::number(*c.qty));
         if (c.price)
             assignText(rows, QStringLiteral("Buying_Price"), *c.price);
         for (const char* field : {"Buying_Price", "VAT_code", "VAT_rate", "Cur_Rate"})

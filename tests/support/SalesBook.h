@@ -63,7 +63,7 @@ protected:
         QString item;
         qint64 invNo;
         qint64 doNo;
-        int qty;
+        std::optional<int> qty; // none: the cell left blank
         QDate date = QDate(2010, 6, 25);
         std::optional<QString> price = {};
         std::optional<QString> vatCode = {};
@@ -170,7 +170,8 @@ protected:
             assignText(rows, QStringLiteral("INV_No"), QString::number(c.invNo));
             assignText(rows, QStringLiteral("Do_no"), QString::number(c.doNo));
             assignText(rows, QStringLiteral("Description"), QStringLiteral("credit ") + c.item);
-            assignText(rows, QStringLiteral("Qty_to_cn"), QString::number(c.qty));
+            if (c.qty)
+                assignText(rows, QStringLiteral("Qty_to_cn"), QString::number(*c.qty));
             rows.setValue(QStringLiteral("date_dt"), Variant(c.date));
             if (c.price)
                 assignText(rows, QStringLiteral("Sell_Price"), *c.price);

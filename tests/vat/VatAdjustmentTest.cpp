@@ -63,6 +63,8 @@ TEST_F(VatAdjustmentTest, EachLinePostsAgainstTheControlAccountAndBecomesARecord
 
 TEST_F(VatAdjustmentTest, ALineTheBooksCannotTakeIsRefusedWithItsReason) {
     expectRefused(adjustVat({{kCustomer, 2, "0"}}), "Temp_VAT_Control: amount 0");
+    expectRefused(adjustVat({{kCustomer, 2, ""}}), "NOT NULL constraint failed: Temp_VAT_Control.unit_price");
+    EXPECT_EQ(DataClass::lastRefusal()->sentence, QStringLiteral("Every line needs the amount to adjust."));
     expectRefused(adjustVat({{kCustomer, 2, "1.005"}}), "Temp_VAT_Control: amount not in whole cents");
     expectRefused(adjustVat({{kCustomer, 2, "1000000000000.01"}}),
                   "Temp_VAT_Control: amount over the limit of 1,000,000,000,000.00 per line");

@@ -20,8 +20,9 @@ CREATE TRIGGER Temp_VAT_Control_guard BEFORE INSERT ON Temp_VAT_Control BEGIN
   -- The record keeps the code's rate of the day (a per cent; the line carries a fraction).
   SELECT db_fail('Temp_VAT_Control: rate differs from the VAT code''s',
                  (SELECT count(*) + 1 FROM Temp_VAT_Control t, Write_Ctx_T w WHERE t.Post_No = w.Post_No),
-                 COALESCE(printf('%g', round(100 * NEW.vat_rate, 4)), 'none'), NEW.vat_code, printf('%g', v.VAT_Rate))
-    FROM VAT_T v WHERE v.VAT_Code = NEW.vat_code AND round(100 * NEW.vat_rate, 4) IS NOT round(v.VAT_Rate, 4);
+                 COALESCE(printf('%g', round(100 * NEW.vat_rate, 4)), 'none'), NEW.vat_code,
+                 (SELECT printf('%g', VAT_Rate) FROM VAT_T WHERE VAT_Code = NEW.vat_code))
+    WHERE round(100 * NEW.vat_rate, 4) IS NOT (SELECT round(VAT_Rate, 4) FROM VAT_T WHERE VAT_Code = NEW.vat_code);
   SELECT db_fail('Temp_VAT_Control: amount 0',
                  (SELECT count(*) + 1 FROM Temp_VAT_Control t, Write_Ctx_T w WHERE t.Post_No = w.Post_No))
     WHERE NEW.unit_price = 0;
