@@ -272,19 +272,45 @@ TEST_F(SettlementTest, CheckInvariantsFindsASettlementBrokenByHand) {
     sql(QStringLiteral("DELETE FROM Cash_T"));
     sql(QStringLiteral("UPDATE Ledger_T SET Cur_Amount = Cur_Amount - 100000 WHERE Leg = 'SETTLE'"));
     sql(QStringLiteral("UPDATE Ledger_T SET GL_ID = 1200 WHERE Leg = 'BANK'"));
-    Recordset rs = db::CompanyDatabase::execute(QStringLiteral("check_invariants"));
     QStringList broken;
-    for (int r = 0; r < rs.recordCount(); ++r)
-        broken << rs.valueAt(r, 0).toString() + QStringLiteral(": ") + rs.valueAt(r, 1).toString();
+    const auto check = [&broken] {
+        broken.clear();
+        Recordset rs = db::CompanyDatabase::execute(QStringLiteral("check_invariants"));
+        for (int r = 0; r < rs.recordCount(); ++r)
+            broken << rs.valueAt(r, 0).toString() + QStringLiteral(": ") + rs.valueAt(r, 1).toString();
+    };
     const auto found = [&broken](const QString& rule) {
         return std::any_of(broken.begin(), broken.end(),
                            [&](const QString& b) { return b.startsWith(rule); });
     };
+    check();
     EXPECT_TRUE(found(QStringLiteral("12 bank: DOC %1 (RC) has 0 bank line(s)").arg(posted)))
         << broken.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(found(QStringLiteral("5 open items: C 1200 item %1").arg(sold)))
         << broken.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(found(QStringLiteral("6 party accounts: leg")));
+    // The item's kept amounts followed the leg changed by hand; a kept amount changed alone is found.
+    EXPECT_FALSE(found(QStringLiteral("17 open item amounts")))
+        << broken.join(QLatin1Char('\n')).toStdString();
+    sql(QStringLiteral("UPDATE Open_Item_T SET Open_Local = Open_Local + 100"));
+    check();
+    EXPECT_TRUE(found(QStringLiteral("17 open item amounts: C 1200 item %1 keeps open").arg(sold)))
+        << broken.join(QLatin1Char('\n')).toStdString();
+}
+
+// A book written before the items kept their amounts gets them, from its legs, when opened; the
+// next settlement and credit read them.
+TEST_F(SettlementTest, ABookWrittenBeforeTheKeptItemsGetsThemWhenOpened) {
+    const qint64 sold = sellTo(kCustomer, 10, QStringLiteral("10"));
+    ASSERT_NE(settle(collection, {{sold, "100"}}).toLongLong(), 0) << lastReason.toStdString();
+    const QString kept =
+        QStringLiteral("SELECT group_concat(Open_Cur || '/' || Open_Local || '/' || Settled_Cur "
+                       "|| '/' || Inv_Date) FROM Open_Item_T");
+    const QString before = scalar(kept);
+    sql(QStringLiteral("DROP TABLE Open_Item_T; PRAGMA user_version = 19"));
+    db::CompanyDatabase::closeConnection();
+    EXPECT_EQ(scalar(kept), before);
+    EXPECT_NE(settle(arAdjust, {{sold, "5"}}).toLongLong(), 0) << lastReason.toStdString();
 }
 
 // An item translated at a closing rate waits for its reversal: the lists

@@ -48,13 +48,10 @@ SELECT db_fail('open item negative, over-allocated or closed with a local balanc
                  FROM Touched_Doc_T t CROSS JOIN Ledger_T l
                  WHERE t.Doc_Kind = '' AND l.Post_Seq = t.Post_Seq AND l.Post_No = t.Post_No
                    AND l.Leg IN ('ITEM','SETTLE')) k
-  WHERE (SELECT (CASE k.pk WHEN 'C' THEN 1 ELSE -1 END) * SUM(i.Cur_Amount) < 0            -- Open < 0
-             OR (CASE k.pk WHEN 'C' THEN -1 ELSE 1 END)
-                * SUM(CASE WHEN i.Leg = 'SETTLE' THEN i.Cur_Amount ELSE 0 END) < 0           -- Allocated/Paid < 0
-             OR (SUM(i.Cur_Amount) = 0 AND SUM(i.Amount_NU) <> 0)                           -- Open 0, Open_Local not
-         FROM Ledger_T i
-         WHERE i.Party_Kind = k.pk AND i.Party_ID = k.pid AND i.Inv_No = k.inv
-           AND i.Leg IN ('ITEM','SETTLE')));
+  CROSS JOIN Open_Item_T o ON o.Party_Kind = k.pk AND o.Party_ID = k.pid AND o.Inv_No = k.inv
+  WHERE (CASE k.pk WHEN 'C' THEN 1 ELSE -1 END) * o.Open_Cur < 0                           -- Open < 0
+     OR (CASE k.pk WHEN 'C' THEN -1 ELSE 1 END) * o.Settled_Cur < 0                        -- Allocated/Paid < 0
+     OR (o.Open_Cur = 0 AND o.Open_Local <> 0));                                           -- Open 0, Open_Local not
 -- (d) the ledger's size and balances take in the document's legs
 UPDATE Ledger_Size_T SET Amount_NU = CASE
     WHEN Amount_NU + s.Size > 1000000000000000000

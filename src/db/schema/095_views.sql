@@ -91,3 +91,12 @@ CREATE VIEW Stock_Issue_V AS
          NULL AS Post_Seq, NULL AS Post_No, NULL AS Src_Table, NULL AS Src_Row, NULL AS Descrip_VC,
          NULL AS Line_No, NULL AS Cost_Method
   WHERE 0;
+
+-- Each open item's amounts summed from its legs, as Open_Item_T keeps them.
+CREATE VIEW v_Open_Item AS
+SELECT Party_Kind, Party_ID, Inv_No, SUM(COALESCE(Cur_Amount, 0)) AS Open_Cur, SUM(Amount_NU) AS Open_Local,
+       SUM(CASE Leg WHEN 'SETTLE' THEN COALESCE(Cur_Amount, 0) ELSE 0 END) AS Settled_Cur,
+       MIN(CASE Leg WHEN 'ITEM' THEN date_dt END) AS Inv_Date
+FROM Ledger_T
+WHERE Leg IN ('ITEM', 'SETTLE') AND Party_Kind IS NOT NULL AND Party_ID IS NOT NULL AND Inv_No IS NOT NULL
+GROUP BY Party_Kind, Party_ID, Inv_No;

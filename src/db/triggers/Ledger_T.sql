@@ -37,3 +37,23 @@ END;
 CREATE TRIGGER Ledger_T_size_delete AFTER DELETE ON Ledger_T BEGIN
   UPDATE Ledger_Size_T SET Amount_NU = Amount_NU - abs(OLD.Amount_NU) - abs(COALESCE(OLD.Cur_Amount, 0));
 END;
+
+-- An open item's leg changed or removed: the items it left and joined are summed again from their
+-- legs (Open_Item_T).
+CREATE TRIGGER Ledger_T_item_update
+AFTER UPDATE OF Leg, Party_Kind, Party_ID, Inv_No, Cur_Amount, Amount_NU, date_dt ON Ledger_T
+WHEN OLD.Leg IN ('ITEM', 'SETTLE') OR NEW.Leg IN ('ITEM', 'SETTLE') BEGIN
+  DELETE FROM Open_Item_T
+  WHERE (Party_Kind = OLD.Party_Kind AND Party_ID = OLD.Party_ID AND Inv_No = OLD.Inv_No)
+     OR (Party_Kind = NEW.Party_Kind AND Party_ID = NEW.Party_ID AND Inv_No = NEW.Inv_No);
+  INSERT INTO Open_Item_T (Party_Kind, Party_ID, Inv_No, Open_Cur, Open_Local, Settled_Cur, Inv_Date)
+  SELECT * FROM v_Open_Item
+  WHERE (Party_Kind = OLD.Party_Kind AND Party_ID = OLD.Party_ID AND Inv_No = OLD.Inv_No)
+     OR (Party_Kind = NEW.Party_Kind AND Party_ID = NEW.Party_ID AND Inv_No = NEW.Inv_No);
+END;
+
+CREATE TRIGGER Ledger_T_item_delete AFTER DELETE ON Ledger_T WHEN OLD.Leg IN ('ITEM', 'SETTLE') BEGIN
+  DELETE FROM Open_Item_T WHERE Party_Kind = OLD.Party_Kind AND Party_ID = OLD.Party_ID AND Inv_No = OLD.Inv_No;
+  INSERT INTO Open_Item_T (Party_Kind, Party_ID, Inv_No, Open_Cur, Open_Local, Settled_Cur, Inv_Date)
+  SELECT * FROM v_Open_Item WHERE Party_Kind = OLD.Party_Kind AND Party_ID = OLD.Party_ID AND Inv_No = OLD.Inv_No;
+END;

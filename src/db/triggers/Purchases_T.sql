@@ -4,7 +4,7 @@
 -- Purchases_T_guard_<doc_type of its lines>. A line of a kind that has no guard yet is refused
 -- rather than stored without its postings; a new kind needs its own file only.
 -- The kinds guarded are written into the rule when the book is built.
-CREATE TRIGGER Purchases_T_kind BEFORE INSERT ON Purchases_T
-WHEN NOT COALESCE(upper(NEW.doc_type) IN (${Purchases_T_kinds}), 0) BEGIN
-  SELECT db_fail('Purchases_T: only invoice lines can be posted yet');
+CREATE TRIGGER Purchases_T_kind BEFORE INSERT ON Purchases_T BEGIN
+  SELECT db_fail('Purchases_T: only invoice lines can be posted yet')
+    WHERE NOT COALESCE(upper(NEW.doc_type) IN (${Purchases_T_kinds}), 0);
 END;

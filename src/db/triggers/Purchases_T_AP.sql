@@ -24,4 +24,5 @@ CREATE TRIGGER Purchases_T_post_AP AFTER INSERT ON Purchases_T WHEN upper(NEW.do
   --   ${Counter} = ACCT
   --   ${CounterGL} = NEW.GL_ID
   --   ${Numbered} = Post_No = NEW.do_no
+  -- @use Open_Item_Keep
 END;

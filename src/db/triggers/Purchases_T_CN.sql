@@ -36,4 +36,5 @@ CREATE TRIGGER Purchases_T_post_CN AFTER INSERT ON Purchases_T WHEN upper(NEW.do
   -- ${NettLeg} = COS
   -- ${NettAccount} = k.COS_IN
   -- ${VatType} = P
+  -- @use Open_Item_Keep
 END;

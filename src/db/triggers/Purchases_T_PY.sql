@@ -24,4 +24,5 @@ CREATE TRIGGER Purchases_T_post_PY AFTER INSERT ON Purchases_T WHEN upper(NEW.do
   --   ${Counter} = BANK
   --   ${CounterGL} = NEW.Bank_Code_VC
   --   ${Numbered} = Post_No = NEW.do_no
+  -- @use Open_Item_Keep
 END;

@@ -27,4 +27,5 @@ CREATE TRIGGER Sales_T_post_CN AFTER INSERT ON Sales_T WHEN upper(NEW.doc_type) 
   -- ${NettLeg} = SALES
   -- ${NettAccount} = COALESCE((SELECT l.GL_ID FROM Ledger_T l WHERE l.Post_Seq = 'ORD' AND l.Post_No = b.inv_no AND l.Src_Row = b.Row_ID AND l.Src_Table = 'Sales_T' AND l.Leg = 'SALES'), k.Sales_IN)
   -- ${VatType} = S
+  -- @use Open_Item_Keep
 END;

@@ -24,4 +24,5 @@ CREATE TRIGGER Sales_T_post_RC AFTER INSERT ON Sales_T WHEN upper(NEW.doc_type) 
   --   ${Counter} = BANK
   --   ${CounterGL} = NEW.Bank_Code_VC
   --   ${Numbered} = Post_Seq = 'DOC', Post_No = NEW.do_no
+  -- @use Open_Item_Keep
 END;
