@@ -4,7 +4,8 @@
 // invoice lines of customer 0 (10,000 one-line invoices), a 20-line purchase
 // credit note through clsPurCN.Send_Order crediting a unit of twenty billed
 // lines of a supplier, and the sales credit note's list of customer 0's
-// billed lines, whole and a page at a time. Run:
+// billed lines, whole and a page at a time; and a purchase credit note on
+// invoices already credited many times. Run:
 //   build/bin/bench_credit_notes
 #include "BenchBook.h"
 #include "BenchTiming.h"
@@ -15,10 +16,13 @@
 #include "sales/clsSale_CN.h"
 #include "ui/RecordFields.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,6 +105,50 @@ BENCHMARK(BM_PostTwentyLinePurchaseCredit)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(bench::posts(400));
+
+// A 20-line purchase credit note on invoices already credited many times: a
+// unit of the same twenty billed lines of supplier 1 credited again at every
+// note, 19 notes in all (a line bills 20 units). Each note's time is kept:
+// first_ms and last_ms are the first note's and the last's, which should be
+// alike however many credits the invoices already hold.
+void BM_PostPurchaseCreditOnCreditedInvoices(benchmark::State& state) {
+    auto dir = bench::openCopy(state, bench::generatedPurchaseBook(bench::requestedPostings()));
+    clsPurCN credit;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        // The list as the window reads it before each note: what each line has left.
+        const Recordset billed = credit.Get_Customer_Order(bench::benchSupplier(1));
+        Recordset header = credit.newHeader();
+        header.setValue(QStringLiteral("CustomerID"),
+                        Variant(QString::number(bench::benchSupplierAccount(1))));
+        header.setValue(QStringLiteral("EmployeeID"), Variant(bench::kBenchEmployee));
+        header.setValue(QStringLiteral("inv_number"), Variant(std::int32_t(9500 + int(ms.size()))));
+        header.setValue(QStringLiteral("date_dt"), Variant(QDate(2012, 12, 20)));
+        Recordset lines = credit.newLines();
+        for (int i = 0; i < 20; ++i) {
+            addCreditLine(lines,
+                          {"ProductID", "Qty_Bill", "Qty_CN", "Buying_Price", "inv_no", "GRN_No", "Cur_Type",
+                           "Cur_Rate", "VAT_code", "VAT_rate"},
+                          billed, i);
+            lines.setValue(QStringLiteral("Qty_to_CN"), Variant(std::int32_t{1}));
+            lines.update();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const bool written = credit.Send_Order(header, lines) != clsPurCN::kFailureText;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000.0);
+        if (!written)
+            state.SkipWithError("the credit note was refused");
+    }
+    state.counters["first_ms"] = ms.empty() ? 0.0 : ms.front();
+    state.counters["last_ms"] = ms.empty() ? 0.0 : ms.back();
+    db::CompanyDatabase::closeConnection();
+}
+BENCHMARK(BM_PostPurchaseCreditOnCreditedInvoices)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(19);
 
 void BM_CustomerCreditList(benchmark::State& state) {
     auto dir = bench::openCopy(state, bench::generatedPurchaseBook(bench::requestedPostings()));

@@ -26,6 +26,8 @@ struct Allowed {
 
 const Allowed kAllowed[] = {
     {"cash/SettlementTest.cpp", "Ledger_T", "check_invariants must find a settled item changed by hand"},
+    {"cash/SettlementTest.cpp", "Open_Item_T",
+     "check_invariants must find an item's kept amounts changed alone; an upgrade must fill them again"},
     {"forex/ForexTest.cpp", "Sales_T",
      "check_invariants must find a collection line changed without its legs"},
     {"forex/ForexTest.cpp", "Ledger_T", "check_invariants must find a settlement leg changed by hand"},
