@@ -24,7 +24,8 @@ ForexWindow::ForexWindow(bool reversal, QWidget* parent) : EntryWindow(parent) {
     txtSubTotal->setReadOnly(true);
     const auto texts = reversal ? std::span<const PinnedText>(kReversalText.entries)
                                 : std::span<const PinnedText>(kTranslationText.entries);
-    if (reversal)
+    if (reversal) {
+        m_opensOn = hfgProducts; // a reversal starts from the translation picked
         layOut({texts, kForexText.entries},
                {{"Label8 Image1"},
                 {"hfgProducts"},
@@ -34,7 +35,7 @@ ForexWindow::ForexWindow(bool reversal, QWidget* parent) : EntryWindow(parent) {
                 {"txtYear txtMonth | txtOrderID"},
                 {"cmdNew cmdSend"}},
                {760, 600});
-    else
+    } else {
         layOut({texts, kForexText.entries},
                {{"Frame1: cboCompany"},
                 {"Label8 Image1"},
@@ -45,6 +46,7 @@ ForexWindow::ForexWindow(bool reversal, QWidget* parent) : EntryWindow(parent) {
                 {"txtYear txtMonth | txtOrderID"},
                 {"cmdSend"}},
                {760, 620});
+    }
 }
 
 EntryWindow::LineLook ForexWindow::lineLook() const {

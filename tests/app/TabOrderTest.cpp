@@ -31,6 +31,7 @@
 #include "support/TestBook.h"
 #include "support/gui/RecordingUiServices.h"
 #include "ui/WindowRegistry.h"
+#include "ui/entry/EntryWindow.h"
 #include "vat/frmVATSetup.h"
 #include "vat/frmVAT_Adjust.h"
 #include "vat/frmVAT_Recon.h"
@@ -40,6 +41,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QTest>
 #include <functional>
@@ -187,6 +189,33 @@ TEST_P(DocumentTabTest, OpensOnItsFirstBoxAndTabWalksEveryBoxOnceInReadingOrder)
     EXPECT_EQ(reached, boxesOf(window)) << "Tab reaches every box of the window";
 }
 
+// Once the line grid holds lines, Tab from its last cell goes on to the box
+// after it instead of round the cells again.
+TEST_P(DocumentTabTest, TabLeavesTheLineGridFromItsLastCell) {
+    addEmployee(QStringLiteral("Tan"), QStringLiteral("Mary"));
+    auto* window = static_cast<EntryWindow*>(GetParam().open());
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    Recordset lines = window->lines();
+    for (int n = 0; n < 2; ++n) {
+        lines.addNew();
+        lines.update();
+    }
+    LineGrid* grid = window->dgrOrderDetails;
+    grid->bind(lines);
+    const QHeaderView* columns = grid->horizontalHeader();
+    int last = columns->count() - 1;
+    while (last > 0 && columns->isSectionHidden(columns->logicalIndex(last)))
+        --last;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, columns->logicalIndex(last)));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    const QStringList& stops = GetParam().stops;
+    int part = -1;
+    EXPECT_EQ(focusedBox(&part),
+              stops.at((stops.indexOf(QStringLiteral("dgrOrderDetails")) + 1) % stops.size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryDocumentWindow, DocumentTabTest,
     ::testing::Values(
@@ -304,12 +333,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "txtSubTotal", "txtYear", "txtMonth", "txtOrderID", "cmdSend"}},
         DocumentWalk{"PayablesReversal",
                      opener<frmFX_Reversal>(),
-                     {"dtpOrder", "cboEmployee", "txtSubTotal", "txtYear", "txtMonth", "txtOrderID", "cmdNew",
-                      "cmdSend", "hfgProducts", "dgrOrderDetails"}},
+                     {"hfgProducts", "dgrOrderDetails", "dtpOrder", "cboEmployee", "txtSubTotal", "txtYear",
+                      "txtMonth", "txtOrderID", "cmdNew", "cmdSend"}},
         DocumentWalk{"ReceivablesReversal",
                      opener<frmFX_Reversal_AR>(),
-                     {"dtpOrder", "cboEmployee", "txtSubTotal", "txtYear", "txtMonth", "txtOrderID", "cmdNew",
-                      "cmdSend", "hfgProducts", "dgrOrderDetails"}}),
+                     {"hfgProducts", "dgrOrderDetails", "dtpOrder", "cboEmployee", "txtSubTotal", "txtYear",
+                      "txtMonth", "txtOrderID", "cmdNew", "cmdSend"}}),
     [](const ::testing::TestParamInfo<DocumentWalk>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -536,6 +536,10 @@ void EntryWindow::showEvent(QShowEvent* event) {
     if (m_focusPlaced)
         return;
     m_focusPlaced = true;
+    if (m_opensOn) {
+        m_opensOn->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (QWidget* stop : m_stops) {
         const auto* box = qobject_cast<QLineEdit*>(stop);
         if (!stop || qobject_cast<QAbstractItemView*>(stop) || (box && box->isReadOnly()) ||

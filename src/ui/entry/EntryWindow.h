@@ -416,6 +416,9 @@ protected:
     Recordset m_header;
     Recordset m_lines;
     QStringList m_copied;
+    // The control the window opens on where the clerk starts elsewhere than
+    // its first box (a document started by dragging from the pick grid).
+    QWidget* m_opensOn = nullptr;
 
 private:
     void fillEmployees(bool quiet = false);

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -34,6 +35,7 @@ LineGrid::LineGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetM
     addAction(remove);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     keepReadable(this);
+    viewport()->installEventFilter(this); // to see each cell editor as it opens
     connect(
         m_model, &RecordsetModel::refused, this,
         [](const QString& reason) { UiServices::current().message(reason); }, Qt::QueuedConnection);
@@ -83,6 +85,52 @@ void LineGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool LineGrid::atEdge(bool next) const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return false;
+    const QHeaderView* columns = horizontalHeader();
+    int visual = columns->visualIndex(current.column());
+    const int step = next ? 1 : -1;
+    for (visual += step; visual >= 0 && visual < columns->count(); visual += step)
+        if (!columns->isSectionHidden(columns->logicalIndex(visual)))
+            return false;
+    return next ? current.row() == m_model->rowCount() - 1 : current.row() == 0;
+}
+
+bool LineGrid::focusNextPrevChild(bool next) {
+    // Tab from the last cell goes on to the next box instead of round to the first cell.
+    if (atEdge(next) && !isEditing())
+        return QWidget::focusNextPrevChild(next);
+    return QTableView::focusNextPrevChild(next);
+}
+
+void LineGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool within = std::exchange(m_withinGrid, false);
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if (within || !(next || hint == QAbstractItemDelegate::EditPreviousItem) || !atEdge(next)) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    // Tab in the editor of the last cell: the edit is kept and the focus moves on.
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    QWidget::focusNextPrevChild(next);
+}
+
+bool LineGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == viewport() && event->type() == QEvent::ChildPolished) {
+        // A cell editor is polished as it shows, after the delegate took its
+        // keys: installed now, this filter sees Tab before the delegate does.
+        if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            editor->installEventFilter(this);
+    } else if (event->type() == QEvent::KeyPress && watched != viewport()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            m_withinGrid = (key->modifiers() & Qt::ControlModifier) != 0;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 bool LineGrid::acceptsDrag(const QDropEvent* event) const {

@@ -16,7 +16,10 @@ namespace orv {
 // then shows never runs inside the editor. Drags from the pick grid of the
 // same window are reported as they enter, leave and drop. Delete (the key,
 // or the entry of the grid's context menu) asks for the current line to be
-// removed; the grid offers no other change of the set of lines.
+// removed; the grid offers no other change of the set of lines. Tab walks
+// the cells and, from the last cell of the last line (Shift+Tab: the first
+// of the first), leaves the grid for the next box; Ctrl+Tab and the arrows
+// move within the grid only.
 class LineGrid : public QTableView {
     Q_OBJECT
 public:
@@ -56,8 +59,14 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the current cell is the grid's last (next) or first cell.
+    bool atEdge(bool next) const;
+    bool m_withinGrid = false; // the editor was closed by Ctrl+Tab
     RecordsetModel* m_model;
     void askRemoval();
     bool acceptsDrag(const QDropEvent* event) const;

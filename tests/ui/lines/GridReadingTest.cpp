@@ -1,13 +1,16 @@
 // What the grids do for the clerk who reads them: no column narrower than
 // its heading or its widest value, however narrow the window declared it,
-// and a long pick list searched by typing the start of its first column.
+// a long pick list searched by typing the start of its first column, and
+// Tab that walks a line grid's cells and leaves it from the last.
 #include "support/gui/UiTest.h"
 #include "ui/RecordFields.h"
 #include "ui/lines/LineGrid.h"
 #include "ui/lines/PickGrid.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace orv;
 
@@ -79,4 +82,59 @@ TEST_F(GridReadingTest, TypingMovesToTheFirstRowStartingWithItReadingOnThroughAL
     // Nothing starts so: the grid stays on the row it was on.
     QTest::keyClick(&grid, Qt::Key_Z);
     EXPECT_EQ(grid.cellText(grid.currentIndex().row(), 0), QStringLiteral("C0010"));
+}
+
+TEST_F(GridReadingTest, TabWalksTheLineCellsAndLeavesFromTheLastCtrlTabStaysWithin) {
+    QWidget page;
+    auto* before = new QLineEdit(&page);
+    auto* grid = new LineGrid(&page);
+    auto* after = new QLineEdit(&page);
+    auto* column = new QVBoxLayout(&page);
+    for (QWidget* w :
+         {static_cast<QWidget*>(before), static_cast<QWidget*>(grid), static_cast<QWidget*>(after)})
+        column->addWidget(w);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    Recordset lines = buildRecord(
+        {{QStringLiteral("Item"), DataType::Text, 10}, {QStringLiteral("Qty"), DataType::Integer}}, false);
+    for (int n = 0; n < 2; ++n) {
+        lines.addNew();
+        lines.update();
+    }
+    grid->bind(lines);
+    const auto at = [grid](int row, int col) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, col));
+    };
+
+    at(0, 1);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 0)) << "Tab walks on to the next line";
+    EXPECT_TRUE(grid->hasFocus());
+    at(1, 1);
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(grid->hasFocus()) << "Ctrl+Tab stays in the grid";
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 0));
+    at(1, 1);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus()) << "Tab from the last cell goes to the next box";
+    at(0, 0);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus()) << "Shift+Tab from the first cell goes to the box before";
+
+    // Typing into the last cell, Tab keeps what was typed and leaves.
+    at(1, 1);
+    QTest::keyClicks(grid, QStringLiteral("4"));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("4"));
+    at(1, 1);
+    QTest::keyClicks(grid, QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->hasFocus() || grid->isEditing()) << "Ctrl+Tab in an editor stays in the grid";
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("5"));
 }
