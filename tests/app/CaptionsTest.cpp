@@ -1,14 +1,22 @@
 // Every window shows the captions of its text table: each label, frame and
 // button the table names is a control of the open window with that text, and
-// the window's own entry is its title. A caption whose control was never made
+// the window's own entry (or its Caption) is its title. A caption whose control was never made
 // (or was made under another name) would leave the clerk a blank box.
 #include "app/Orvan.h"
 #include "app/Websitefrm.h"
 #include "app/frmLogin.h"
+#include "ar/frmAR.h"
 #include "ar/frmARSetup.h"
 #include "cash/frmCash.h"
+#include "cash/frmCashPymnt.h"
 #include "cash/frmCashPymnt_Adj.h"
 #include "cash/frmCashSetup.h"
+#include "cash/frmCash_Rec.h"
+#include "forex/frmAP_Forex.h"
+#include "forex/frmFX.h"
+#include "forex/frmFX_AR.h"
+#include "forex/frmFX_Reversal.h"
+#include "forex/frmFX_Reversal_AR.h"
 #include "gl/frmCOASetup.h"
 #include "gl/frmGL.h"
 #include "gl/frmGLEntry.h"
@@ -16,11 +24,16 @@
 #include "inventory/frmIVSetup.h"
 #include "inventory/frmStkAdj.h"
 #include "inventory/frmStockReport.h"
+#include "purchases/frmAPAdjust.h"
+#include "purchases/frmAPReport.h"
 #include "purchases/frmAPSetup.h"
 #include "purchases/frmGRN.h"
+#include "purchases/frmPurCN.h"
 #include "purchases/frmPurInv.h"
 #include "purchases/frmPurInvAdj.h"
+#include "sales/frmAR_Adjust.h"
 #include "sales/frmDO_Entry.h"
+#include "sales/frmSale_CN.h"
 #include "sales/frmSale_Entry.h"
 #include "sales/frmSale_Entry_Adj.h"
 #include "support/TestBook.h"
@@ -84,7 +97,7 @@ protected:
             for (const PinnedText& entry : table) {
                 const QString key = qtext(entry.key);
                 SCOPED_TRACE(self.toStdString() + " " + key.toStdString());
-                if (key == self) {
+                if (key == self || key == QLatin1String("Caption")) {
                     EXPECT_EQ(window->windowTitle(), qtext(entry.text));
                     continue;
                 }
@@ -109,6 +122,14 @@ protected:
     }
     RecordingUiServices ui;
 };
+
+// A table less the caption of a control the window does not make.
+std::vector<PinnedText> without(std::span<const PinnedText> table, std::string_view key) {
+    std::vector<PinnedText> out;
+    std::copy_if(table.begin(), table.end(), std::back_inserter(out),
+                 [key](const PinnedText& entry) { return entry.key != key; });
+    return out;
+}
 
 template <class W> std::span<const PinnedText> texts() {
     return std::span<const PinnedText>(W::kText.entries);
@@ -140,6 +161,21 @@ TEST_F(CaptionsTest, EveryWindowShowsEveryCaptionOfItsTextTable) {
     expectShown<Websitefrm>({texts<Websitefrm>()});
     expectShown<Orvan>({texts<Orvan>()});
     expectShown<frmLogin>({texts<frmLogin>()});
+    expectShown<frmAR>({texts<frmAR>()});
+    expectShown<frmAPReport>({texts<frmAPReport>()});
+    expectShown<frmAR_Adjust>({texts<frmAR_Adjust>()});
+    expectShown<frmAPAdjust>({texts<frmAPAdjust>()});
+    expectShown<frmCash_Rec>({texts<frmCash_Rec>()});
+    expectShown<frmCashPymnt>({texts<frmCashPymnt>()});
+    expectShown<frmSale_CN>({texts<frmSale_CN>()});
+    expectShown<frmPurCN>({texts<frmPurCN>()});
+    expectShown<frmAP_Forex>({texts<frmAP_Forex>()});
+    expectShown<frmFX>({ForexWindow::kForexText.entries, ForexWindow::kTranslationText.entries});
+    expectShown<frmFX_AR>({ForexWindow::kForexText.entries, ForexWindow::kTranslationText.entries});
+    // A reversal lists every translation: it has no period to choose.
+    const auto reversal = without(ForexWindow::kForexText.entries, "Frame1");
+    expectShown<frmFX_Reversal>({reversal, ForexWindow::kReversalText.entries});
+    expectShown<frmFX_Reversal_AR>({reversal, ForexWindow::kReversalText.entries});
 }
 
 } // namespace

@@ -35,11 +35,6 @@ protected:
         window->bank.txtCheque->setText(cheque);
         window->cboEmployee->setCurrentIndex(0);
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     static QString text(std::string_view key) {
         for (const PinnedText& pinned : frmCashPymnt_Adj::kText.entries)
             if (pinned.key == key)

@@ -35,11 +35,6 @@ protected:
         test::editLineCell(*window, line, QStringLiteral("Description"), QStringLiteral("paid"));
         test::editLineCell(*window, line, QStringLiteral("allocate"), amount);
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     static QString text(const char* key) { return frmCash_Rec::kText.textOf(QString::fromLatin1(key)); }
     // The headers, bank lines and customer lines in the books.
     std::vector<int> rows() {

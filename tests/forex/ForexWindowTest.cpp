@@ -27,11 +27,7 @@ protected:
         item = this->sellTo(this->kForeign, 10, QStringLiteral("100"), QStringLiteral("1.25"));
         this->buyFrom(this->kForeignSupplier, 8001, 10, QStringLiteral("100"), QStringLiteral("3.80"));
     }
-    QString post() {
-        this->ui.clear();
-        this->window->cmdSend->click();
-        return this->ui.lastText();
-    }
+    using test::WindowTest<test::ForexBook, W>::post;
     // No line cell and no total can be typed into: the window shows what is posted.
     void expectReadOnly() {
         const QAbstractItemModel* model = this->window->dgrOrderDetails->model();

@@ -20,11 +20,6 @@ protected:
         WindowTest::SetUp();
         open();
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     // The rate on record dragged in and given a year, period and rate.
     void rateLine(const QString& year, const QString& period, const QString& rate) {
         test::dropPickRow(*window, 0);

@@ -18,11 +18,6 @@ protected:
         addEmployee(QStringLiteral("O'Neil"), QStringLiteral("Pat"));
         open();
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     QString postedText(int number) const {
         return qtext(JournalWindow::kJournalText["Posted"]) + QString::number(number);
     }

@@ -40,11 +40,6 @@ protected:
             editCell(row, QStringLiteral("Descrip"), QStringLiteral("year end"));
         }
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     Currency plResult(int y) {
         return ledgerSum(QStringLiteral("Year_SI = %1 AND Closing_bt = 0 AND GL_ID IN "
                                         "(SELECT GL_ID FROM COA_T WHERE Acct_Type = 'PL')")

@@ -38,11 +38,6 @@ protected:
         edit(row, "Description", QStringLiteral("count"));
         edit(row, "GL_ID", QStringLiteral("5100"));
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
 };
 
 } // namespace

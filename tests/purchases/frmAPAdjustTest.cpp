@@ -22,11 +22,6 @@ protected:
         open();
         window->dtpOrder->setDate(QDate(2010, 6, 25));
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     void line(int row, const char* account, const char* amount) {
         test::dropPickRow(*window, row);
         test::editLineCell(*window, row, QStringLiteral("GL_ID"), QString::fromLatin1(account));

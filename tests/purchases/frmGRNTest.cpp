@@ -47,11 +47,6 @@ protected:
         pickSupplier(QStringLiteral("Harbour Supplies"));
         type(window->txtPO, QStringLiteral("PO-77"));
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     QString lastTitle() const { return ui.messages().empty() ? QString() : ui.messages().back().title; }
 };
 

@@ -40,14 +40,6 @@ protected:
         if (!qty.isEmpty())
             test::editLineCell(*window, line, QStringLiteral("Qty_to_CN"), qty);
     }
-    QStringList shownTotals() const {
-        return {window->txtSubTotal->text(), window->txtVAT->text(), window->txtNett->text()};
-    }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
 };
 
 } // namespace

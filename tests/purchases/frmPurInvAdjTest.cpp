@@ -35,11 +35,6 @@ protected:
         test::editLineCell(*window, at, QStringLiteral("Description"), QStringLiteral("charged"));
         test::editLineCell(*window, at, QStringLiteral("Unit_Price"), price);
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     QString text(const char* key) const {
         const QString own = frmPurInvAdj::kText.textOf(QString::fromLatin1(key));
         return own.isEmpty() ? PartyJournalWindow::kJournalText.textOf(QString::fromLatin1(key)) : own;

@@ -42,14 +42,6 @@ protected:
             .valueAt(row, window->lines().fieldIndex(QString::fromLatin1(field)))
             .toCurrency();
     }
-    QStringList shownTotals() const {
-        return {window->txtSubTotal->text(), window->txtVAT->text(), window->txtNett->text()};
-    }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
 };
 
 } // namespace

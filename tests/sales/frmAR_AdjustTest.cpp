@@ -23,11 +23,6 @@ protected:
         open();
         window->dtpOrder->setDate(QDate(2010, 6, 25));
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     static QString text(const char* key) { return frmAR_Adjust::kText.textOf(QString::fromLatin1(key)); }
 
     qint64 item = 0;

@@ -43,11 +43,6 @@ protected:
         choose(window->party->cboCompany, customer);
         type(window->txtPO, QStringLiteral("PO-9"));
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     QString text(const char* key) const { return frmDO_Entry::kText.textOf(QString::fromLatin1(key)); }
 };
 

@@ -51,11 +51,6 @@ protected:
         window->cboEmployee->setCurrentIndex(0);
         choose(window->cboShipVia, QStringLiteral("Swift Couriers"));
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     QString totals() const {
         return window->txtSubTotal->text() + QLatin1Char('|') + window->txtVAT->text() + QLatin1Char('|') +
                window->txtNett->text();

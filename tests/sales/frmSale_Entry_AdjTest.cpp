@@ -44,11 +44,6 @@ protected:
     void edit(int row, const char* field, const QString& text) {
         test::editLineCell(*window, row, QString::fromLatin1(field), text);
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     QString text(const char* key) const {
         const QString own = frmSale_Entry_Adj::kText.textOf(QString::fromLatin1(key));
         return own.isEmpty() ? PartyJournalWindow::kJournalText.textOf(QString::fromLatin1(key)) : own;

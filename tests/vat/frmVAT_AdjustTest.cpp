@@ -37,11 +37,6 @@ protected:
         edit(row, "Description", QStringLiteral("rounding"));
         edit(row, "GL_ID", QString::number(kOtherIncome));
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
 };
 
 } // namespace

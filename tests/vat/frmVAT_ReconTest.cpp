@@ -28,11 +28,6 @@ protected:
         return {window->lbltext->text(), window->cmdSend->text(), window->Label9->text(),
                 window->Label14->text()};
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
 };
 
 } // namespace

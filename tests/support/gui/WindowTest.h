@@ -46,6 +46,17 @@ protected:
             out << list->itemText(i);
         return out;
     }
+    // Presses the window's post button; what the clerk was told last (empty
+    // when nothing was said).
+    QString post() {
+        ui.clear();
+        window->cmdSend->click();
+        return ui.lastText();
+    }
+    // The totals as the window shows them: the lines', the VAT, the whole.
+    QStringList shownTotals() const {
+        return {window->txtSubTotal->text(), window->txtVAT->text(), window->txtNett->text()};
+    }
     // The focus is in the box (a list's own text box counts).
     bool focusedIn(QWidget* box) const {
         QWidget* focus = window->focusWidget();

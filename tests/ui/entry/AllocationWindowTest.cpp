@@ -156,11 +156,6 @@ protected:
         test::editLineCell(*window, 0, QStringLiteral("Description"), QStringLiteral("paid"));
         test::editLineCell(*window, 0, QStringLiteral("allocate"), QStringLiteral("300"));
     }
-    QString post() {
-        ui.clear();
-        window->cmdSend->click();
-        return ui.lastText();
-    }
     QString sent(const char* field) const {
         return FakeSettlementData::sentHeader.value(QString::fromLatin1(field)).toString();
     }
