@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -94,6 +95,7 @@ void BM_ForecastToPdf(benchmark::State& state) {
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("forecast.pdf"));
     int pages = 0;
+    int rows = 0;
     for (auto _ : state) {
         source.resultSet(DE_Cash::cmCF_forecast).close();
         source.run(DE_Cash::cmCF_forecast, {});
@@ -101,8 +103,13 @@ void BM_ForecastToPdf(benchmark::State& state) {
         const reports::ReportDocument doc = reports::ReportPaginator::layOut(layout, shaped, {});
         reports::ReportPainter::exportPdf(doc, path);
         pages = doc.pageCount();
+        rows = source.resultSet(DE_Cash::cmCF_forecast).rows()->rowCount();
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
     state.counters["pages"] = pages;
+    state.counters["rows"] = rows;
+    state.counters["peak_RSS_MB"] = double(usage.ru_maxrss) / 1024.0;
     db::CompanyDatabase::closeConnection();
 }
 BENCHMARK(BM_ForecastToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

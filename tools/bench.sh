@@ -217,7 +217,8 @@ for size in ${ORV_BENCH_SIZES:-1000000}; do
     c="$work/cash-$size.json"
     printf '%-44s %s ms\n' "cash-flow forecast, 100,000 open items" "$(bv "$c" BM_CashFlowForecast)"
     printf '%-44s %s ms\n' "actual cash movement of a year" "$(bv "$c" BM_ActualCashFlowOfAYear)"
-    printf '%-44s %s ms\n' "cash-flow forecast to PDF" "$(bv "$c" BM_ForecastToPdf)"
+    printf '%-44s %s ms, %s rows, %s pages, peak %s MB\n' "cash-flow forecast to PDF" "$(bv "$c" BM_ForecastToPdf)" \
+        "$(bv "$c" BM_ForecastToPdf rows)" "$(bv "$c" BM_ForecastToPdf pages)" "$(bv "$c" BM_ForecastToPdf peak_RSS_MB)"
     n="$work/credit-$size.json"
     for doc in Sales Purchase; do
         printf '%-44s %s / %s ms, %s\n' "20-line $(echo $doc | tr A-Z a-z) credit note p50 / p99" \

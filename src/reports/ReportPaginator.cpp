@@ -316,13 +316,26 @@ void ReportPaginator::printValue(DisplayItem& item, const ReportControl& c, cons
         picture = QStringLiteral("#,##0.00");
     if (money && (item.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft)
         item.alignment = (item.alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
-    item.text = ReportFormat::format(value, picture);
+    item.text = formatted(c, value, picture);
     if (date && !value.isBlank() && !m_fit->fits(item))
         item.text = ReportFormat::format(value, QStringLiteral("dd/MM/yy"));
     const bool figure = money || date || value.type() == DataType::Integer ||
                         value.type() == DataType::BigInt || value.type() == DataType::SmallInt ||
                         value.type() == DataType::Double;
     m_fit->fit(item, figure, room);
+}
+
+// A column prints the same amount or date row after row (a zero, the day of
+// a run of postings): a control's last text is used again for the same value.
+QString ReportPaginator::formatted(const ReportControl& c, const Variant& value, const QString& picture) {
+    if (value.type() != DataType::Currency && value.type() != DataType::Date)
+        return ReportFormat::format(value, picture);
+    auto& [last, text] = m_lastPrinted[&c];
+    if (!(last == value)) {
+        text = ReportFormat::format(value, picture);
+        last = value;
+    }
+    return text;
 }
 
 // Group bands read the group row; the detail reads the line (or, without

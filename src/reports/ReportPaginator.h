@@ -9,6 +9,8 @@
 #include <QPageSize>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 namespace orv::reports {
 
@@ -67,12 +69,15 @@ private:
     Variant boundValue(const ReportControl& c, SectionKind kind, const Context& ctx) const;
     Variant sumOf(const ReportControl& c, SectionKind kind, const Context& ctx) const;
     void printValue(DisplayItem& item, const ReportControl& c, const Variant& value, int room);
+    QString formatted(const ReportControl& c, const Variant& value, const QString& picture);
 
     const ReportLayout& m_layout;
     ShapedRows::Ptr m_rows;
     Options m_options;
     ReportDocument m_doc;
     std::unique_ptr<ReportTextFit> m_fit;
+    // The amount or date each control printed last, and its text.
+    std::unordered_map<const ReportControl*, std::pair<Variant, QString>> m_lastPrinted;
     bool m_grouped = false;
     int m_y = 0;
     int m_page = -1;      // the page being laid out
