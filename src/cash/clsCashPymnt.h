@@ -11,6 +11,9 @@ class clsCashPymnt : public SettlementDataClass {
 public:
     static inline const QString kFailureText =
         QStringLiteral("Duplicate cheque number identified,Error Entering Payment");
+    // The cause the failure text names (a cheque entered before):
+    // the clerk reads that text only for a refusal of this cause.
+    static inline const QString& kFailureCause = kCauseExists;
 
     clsCashPymnt();
 };

@@ -15,6 +15,9 @@ class clsCashPymnt_Adj : public PartyDataClass {
 public:
     static inline const QString kFailureText =
         QStringLiteral("Duplicate cheque number identified,Error Entering Payment");
+    // The cause the failure text names (a cheque entered before):
+    // the clerk reads that text only for a refusal of this cause.
+    static inline const QString& kFailureCause = kCauseExists;
 
     clsCashPymnt_Adj();
 

@@ -12,6 +12,9 @@ class clsCashRec : public SettlementDataClass {
 public:
     static inline const QString kFailureText =
         QStringLiteral("Cheque number captured before,Error Entering Collection");
+    // The cause the failure text names (a cheque entered before):
+    // the clerk reads that text only for a refusal of this cause.
+    static inline const QString& kFailureCause = kCauseExists;
 
     clsCashRec();
 };

@@ -10,7 +10,10 @@ namespace orv {
 using Refusal = db::Refusal;
 
 // The cause of a refusal that a record of that name or code already exists:
-// the only cause a creation's fixed failure text names.
+// the cause a creation's fixed failure text names, and a document's that
+// says its number was used before.
 inline const QString& kCauseExists = db::kCauseExists;
+// The cause of a refusal that an account is not an active one of the chart.
+inline const QString& kCauseNoAccount = db::kCauseNoAccount;
 
 } // namespace orv

@@ -20,6 +20,9 @@ struct Refusal {
 // the only cause a creation's fixed failure text ("... already Exist,
 // Creation Failed") names.
 inline const QString kCauseExists = QStringLiteral("exists");
+// The cause of a refusal that an account is not (or no longer) in the chart,
+// which "COA Code does not exist in Chart of Account" names.
+inline const QString kCauseNoAccount = QStringLiteral("no account");
 
 // The reasons table: every reason a rule of the database can give, with the
 // sentence the clerk reads. It is kept beside the rules, one file per rule
@@ -30,7 +33,8 @@ inline const QString kCauseExists = QStringLiteral("exists");
 // %1, %2 ... in the sentence stand for the details the rule passes after its
 // reason (db_fail('reason', line, account)). The optional columns name the
 // boxes the clerk should look at, the first gets the focus. The optional
-// cause marks the reasons a window's fixed failure text names (kCauseExists):
+// cause marks the reasons a window's fixed failure text names (kCauseExists,
+// kCauseNoAccount):
 // the window leads with that text only for them. A sentence that begins
 // with "Line %1" is about one line of a document, whose place the rule passes
 // as its first detail: the window shows the clerk that line. Blank lines and

@@ -10,6 +10,9 @@ namespace orv {
 class clsAPAdjust : public SettlementDataClass {
 public:
     static inline const QString kFailureText = QStringLiteral("COA Code does not exist in Chart of Account");
+    // The cause the failure text names (an account is not in the chart):
+    // the clerk reads that text only for a refusal of this cause.
+    static inline const QString& kFailureCause = kCauseNoAccount;
 
     clsAPAdjust();
 };

@@ -15,6 +15,9 @@ class clsPurCN : public PartyDataClass {
 public:
     static inline const QString kFailureText =
         QStringLiteral("Duplicate CN Number not Allowed,Error Entering CN");
+    // The cause the failure text names (a supplier's number used before):
+    // the clerk reads that text only for a refusal of this cause.
+    static inline const QString& kFailureCause = kCauseExists;
 
     clsPurCN();
 

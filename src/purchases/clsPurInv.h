@@ -12,6 +12,9 @@ class clsPurInv : public PartyDataClass {
 public:
     static inline const QString kFailureText =
         QStringLiteral("Duplicate Invoice No not Allowed, Error Entering Invoice");
+    // The cause the failure text names (a supplier's number used before):
+    // the clerk reads that text only for a refusal of this cause.
+    static inline const QString& kFailureCause = kCauseExists;
 
     clsPurInv();
 

@@ -11,6 +11,9 @@ class clsPurInvAdj : public PartyJournalDataClass {
 public:
     static inline const QString kFailureText =
         QStringLiteral("Duplicate Invoice No not Allowed, Error Entering Invoice");
+    // The cause the failure text names (a supplier's number used before):
+    // the clerk reads that text only for a refusal of this cause.
+    static inline const QString& kFailureCause = kCauseExists;
 
     clsPurInvAdj();
 };

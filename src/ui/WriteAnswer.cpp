@@ -7,7 +7,7 @@
 
 namespace orv {
 
-WriteAnswer sendToBooks(const std::function<QString()>& writer, const QString& namedCause) {
+WriteAnswer sendToBooks(const std::function<QString()>& writer, const QString& namedCause, bool reasonFirst) {
     DataClass::forgetRefusal();
     WriteAnswer answer{writer(), DataClass::lastRefusal()};
     DataClass::forgetRefusal();
@@ -15,6 +15,8 @@ WriteAnswer sendToBooks(const std::function<QString()>& writer, const QString& n
         return answer;
     if (!namedCause.isEmpty() && answer.refusal->cause != namedCause)
         answer.text = answer.refusal->sentence;
+    else if (namedCause.isEmpty() && reasonFirst)
+        answer.text = answer.refusal->sentence + QLatin1Char('\n') + answer.text;
     else
         answer.text += QLatin1Char('\n') + answer.refusal->sentence;
     return answer;

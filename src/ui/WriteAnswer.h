@@ -25,8 +25,10 @@ struct WriteAnswer {
 // next line, the reason in the clerk's words. A failure text that names a
 // cause (namedCause, such as "already Exist" for kCauseExists) leads only
 // where the refusal has that cause; for any other the clerk reads the reason
-// alone, as it would be wrong.
-WriteAnswer sendToBooks(const std::function<QString()>& writer, const QString& namedCause = {});
+// alone, as it would be wrong. With reasonFirst, a failure text that names no
+// cause follows the reason rather than leading.
+WriteAnswer sendToBooks(const std::function<QString()>& writer, const QString& namedCause = {},
+                        bool reasonFirst = false);
 
 // A staging field and the box its text comes from.
 using FieldBox = std::pair<QString, QWidget*>;

@@ -23,6 +23,9 @@ public:
     // Writes the adjustment (newHeader, newLines): the posting number, or the
     // failure text with nothing kept, whatever the books refused.
     static inline const QString kFailureText = QStringLiteral("COA Code does not exist in Chart of Account");
+    // The cause the failure text names (an account is not in the chart):
+    // the clerk reads that text only for a refusal of this cause.
+    static inline const QString& kFailureCause = kCauseNoAccount;
     QString Send_Order(const Recordset& header, const Recordset& lines) {
         return writeDocument(kFailureText, header, lines);
     }

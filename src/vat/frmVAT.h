@@ -13,9 +13,9 @@ public:
     static constexpr auto kText = makeTextTable({
         {"frmVAT", "VAT Return"},
         {"Label1", "From Date :"},
-        {"Label2", "MM / DD / YYYY"},
+        {"Label2", "DD / MM / YYYY"},
         {"Label3", "To Date :"},
-        {"Label4", "MM / DD / YYYY"},
+        {"Label4", "DD / MM / YYYY"},
         {"chkvatbox", "Exclude Reconciled Transaction"},
         {"Command1", "Generate"},
         {"SpecifyStart", "Specify a starting date"},

@@ -52,7 +52,9 @@ CheckList frmVAT_Adjust::postChecks() {
                     {eachLine({lines.notWholeCents(qtext(kText["WholeCents"]))})}});
 }
 
-void frmVAT_Adjust::afterPost(bool) {
+void frmVAT_Adjust::afterPost(bool posted) {
+    if (!posted)
+        return;
     codes->clear();
     cboEmployee->setCurrentIndex(-1);
     cboEmployee->setEditText(QString());

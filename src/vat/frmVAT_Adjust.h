@@ -76,7 +76,8 @@ protected:
     QString postedMessage() const override { return qtext(kText["Posted"]); }
     QString employeeMessage() const override { return qtext(kText["SpecifyEmployee"]); }
     QString noEmployeeMessage() const override { return qtext(kText["NoEmployee"]); }
-    // Posted or refused, the code, the employee and the boxes empty; the lines stay.
+    // Once posted, the code, the employee and the boxes empty; the lines stay.
+    // A refused post keeps every box and line as typed.
     void afterPost(bool posted) override;
 };
 

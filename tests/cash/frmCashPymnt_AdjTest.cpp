@@ -49,7 +49,6 @@ protected:
 TEST_F(frmCashPymnt_AdjTest, TheChecksRunInOrderAndTheTotalIsSigned) {
     EXPECT_EQ(window->windowTitle(), text("Caption"));
     EXPECT_FALSE(window->lblsign->isVisible()) << "the sign rule waits for a bank";
-    EXPECT_EQ(window->bank.txtCheque->maxLength(), 10);
     EXPECT_EQ(post(), text("SpecifyEmployee"));
     window->cboEmployee->setCurrentIndex(0);
     EXPECT_EQ(post(), text("SpecifyBank"));
@@ -116,10 +115,9 @@ TEST_F(frmCashPymnt_AdjTest, ARefusedAdjustmentLeavesNothingAndKeepsEveryLine) {
                   QStringLiteral("\nCheque number CHQ-7 is already in the books; a cheque is entered once."));
     window->bank.txtCheque->setText(QStringLiteral("ADJ-2"));
     journal(kBank, QStringLiteral("10"));
-    EXPECT_EQ(post(),
-              clsCashPymnt_Adj::kFailureText +
-                  QStringLiteral("\nLine 2: account 1000 is this adjustment's own bank; choose the account "
-                                 "the bank's money comes from or goes to."));
+    EXPECT_EQ(post(), QStringLiteral("Line 2: account 1000 is this adjustment's own bank; choose the account "
+                                     "the bank's money comes from or goes to."))
+        << "the cheque is new: the reason alone";
     EXPECT_EQ(count(QStringLiteral("Document_T")), documents);
     EXPECT_EQ(count(QStringLiteral("Cash_Adj_T")), 0);
     EXPECT_EQ(window->lines().recordCount(), 2) << "the lines stay";

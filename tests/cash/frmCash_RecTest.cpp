@@ -120,11 +120,10 @@ TEST_F(frmCash_RecTest, ACheckAPaymentTookOrAnInvoiceSettledSinceIsRefusedAndThe
         << lastReason.toStdString();
     window->txtCheque->setText(QStringLiteral("CHQ-3"));
     before = rows();
-    EXPECT_EQ(post(),
-              clsCashRec::kFailureText +
-                  QStringLiteral("\nLine 1: the amount is more than is still open on invoice %1; it may "
-                                 "have been settled since the list was read, so read the invoices again.")
-                      .arg(first));
+    EXPECT_EQ(post(), QStringLiteral("Line 1: the amount is more than is still open on invoice %1; it may "
+                                     "have been settled since the list was read, so read the invoices again.")
+                          .arg(first))
+        << "the cheque is new: the reason alone";
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(window->lines().recordCount(), 1);
 }

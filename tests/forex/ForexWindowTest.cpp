@@ -101,12 +101,11 @@ TEST_F(TranslationTest, ARefusedTranslationKeepsItsLinesAndSaysWhy) {
     choose(window->cboCompany, QStringLiteral("6"));
     test::dropPickRow(*window, 0);
     boxes(QStringLiteral("2011"), QStringLiteral("1"));
-    EXPECT_EQ(post(),
-              ForexLines::kFailureText +
-                  QStringLiteral("\nLine 1: the closing rate of invoice %1 is not the rate on record for "
-                                 "period 1 of 2011; type the year and period of the rate chosen in the "
-                                 "Year and Period boxes.")
-                      .arg(item));
+    EXPECT_EQ(post(), QStringLiteral("Line 1: the closing rate of invoice %1 is not the rate on record for "
+                                     "period 1 of 2011; type the year and period of the rate chosen in the "
+                                     "Year and Period boxes.\n%2")
+                          .arg(item)
+                          .arg(ForexLines::kFailureText));
     EXPECT_EQ(count(QStringLiteral("Forex_Unrealised_AR_T")), 0);
     EXPECT_EQ(window->lines().recordCount(), 1);
     EXPECT_FALSE(test::isPosted(*window));
@@ -134,10 +133,9 @@ TEST_F(ReversalTest, TheListIsReadAtLoadAndNewAndAReversalMustComeAfterItsTransl
     window->cboEmployee->setCurrentIndex(0);
     test::dropPickRow(*window, 0);
     expectReadOnly();
-    EXPECT_EQ(post(),
-              ForexLines::kFailureText +
-                  QStringLiteral("\nLine 1: invoice 8001 was translated for period 6 of 2010; its reversal "
-                                 "must be for a later period."));
+    EXPECT_EQ(post(), QStringLiteral("Line 1: invoice 8001 was translated for period 6 of 2010; its reversal "
+                                     "must be for a later period.\n") +
+                          ForexLines::kFailureText);
     EXPECT_EQ(window->lines().recordCount(), 1);
     boxes(QStringLiteral("2010"), QStringLiteral("7"));
     const QString said = post();

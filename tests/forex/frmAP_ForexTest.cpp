@@ -78,7 +78,7 @@ TEST_F(frmAP_ForexTest, ARefusedRateKeepsTheLinesAndSaysWhy) {
     EXPECT_EQ(ui.texts().size(), 1) << "a year that is no number is refused with a message";
     EXPECT_EQ(test::lineCell(*window, 0, QStringLiteral("Year_TI")), QStringLiteral("2011"))
         << "and lost nothing";
-    EXPECT_EQ(post(), clsAP_Forex::kFailureText + QStringLiteral("\nLine 1: enter a closing rate above 0."));
+    EXPECT_EQ(post(), QStringLiteral("Line 1: enter a closing rate above 0.\n") + clsAP_Forex::kFailureText);
     EXPECT_EQ(count(QStringLiteral("Forex_Master_Org_T")), 0);
     EXPECT_EQ(window->lines().recordCount(), 1);
     EXPECT_FALSE(test::isPosted(*window));

@@ -138,9 +138,10 @@ TEST_F(frmStkAdjTest, ARefusedJournalKeepsItsLines) {
     drop(QStringLiteral("1/1"));
     edit(0, "Description", QStringLiteral("count"));
     edit(0, "GL_ID", QStringLiteral("1300")); // the stock account itself
-    EXPECT_EQ(post(), clsStk_Adj::kFailureText +
-                          QStringLiteral("\nLine 1: account 1300 belongs to a customer, supplier, bank, VAT "
-                                         "code or product; post to it through that record's own documents."));
+    EXPECT_EQ(post(),
+              QStringLiteral("Line 1: account 1300 belongs to a customer, supplier, bank, VAT code or "
+                             "product; post to it through that record's own documents."))
+        << "the account exists: the reason alone";
     EXPECT_FALSE(test::isPosted(*window));
     EXPECT_EQ(window->lines().recordCount(), 1);
     EXPECT_EQ(count(QStringLiteral("Stock_Adj_T")), 0);

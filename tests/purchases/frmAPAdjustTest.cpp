@@ -60,10 +60,9 @@ TEST_F(frmAPAdjustTest, ALineOnTheBankIsRefusedAndTheLinesStay) {
     window->cboEmployee->setCurrentIndex(0);
     line(0, "1000", "5");
     const int documents = count(QStringLiteral("Document_T"));
-    EXPECT_EQ(post(),
-              clsAPAdjust::kFailureText +
-                  QStringLiteral("\nLine 1: account 1000 belongs to a customer, supplier, bank, VAT code "
-                                 "or product; post to it through that record's own documents."));
+    EXPECT_EQ(post(), QStringLiteral("Line 1: account 1000 belongs to a customer, supplier, bank, VAT code "
+                                     "or product; post to it through that record's own documents."))
+        << "the account exists: the reason alone";
     EXPECT_EQ(count(QStringLiteral("Document_T")), documents);
     EXPECT_EQ(test::lineCell(*window, 0, QStringLiteral("GL_ID")), QStringLiteral("1000"));
     EXPECT_TRUE(window->cmdSend->isEnabled());

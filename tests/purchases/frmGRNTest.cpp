@@ -214,7 +214,7 @@ TEST_F(frmGRNTest, ANoteTheBooksRefuseKeepsItsSupplierAndCanBePostedAgain) {
     Recordset lines = window->lines();
     lines.setValueAt(0, lines.fieldIndex(QStringLiteral("Product_No")), Variant(QStringLiteral("Z999")));
     EXPECT_EQ(post(),
-              clsGRN::kFailureText + QStringLiteral("\nLine 1 names an item that is not in the books."));
+              QStringLiteral("Line 1 names an item that is not in the books.\n") + clsGRN::kFailureText);
     EXPECT_FALSE(test::isPosted(*window));
     EXPECT_EQ(window->party->cboCompany->currentText(), QStringLiteral("Harbour Supplies"));
     EXPECT_EQ(window->txtPO->text(), QStringLiteral("PO-77"));

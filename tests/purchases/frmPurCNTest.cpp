@@ -111,6 +111,13 @@ TEST_F(frmPurCNTest, ANumberTheSupplierUsedAlreadyIsRefusedAndEverythingStays) {
     EXPECT_EQ(window->txtCN->text(), QStringLiteral("7001"));
     EXPECT_EQ(window->party->cboCompany->currentText(), QStringLiteral("Harbour Supplies"));
     EXPECT_EQ(window->lines().recordCount(), 1);
+    // A new number, but the invoice line was credited elsewhere since: that
+    // reason leads, alone.
+    ASSERT_EQ(credit({{"A100", 5001, 2, 8}}, {.cnNo = QStringLiteral("7003")}), QStringLiteral("6"));
     window->txtCN->setText(QStringLiteral("7002"));
-    EXPECT_EQ(post(), qtext(frmPurCN::kText["Posted"]) + QStringLiteral("6"));
+    EXPECT_EQ(post(),
+              QStringLiteral("Line 1 credits more of item A100 than invoice 5001 has left to credit (1); "
+                             "read the billed lines again."));
+    test::editLineCell(*window, 0, QStringLiteral("Qty_to_CN"), QStringLiteral("1"));
+    EXPECT_EQ(post(), qtext(frmPurCN::kText["Posted"]) + QStringLiteral("7"));
 }

@@ -96,4 +96,10 @@ TEST_F(frmPurInvAdjTest, LinesOfEitherSignPostANewItemAndATotalBelowZeroIsRefuse
                                  "supplier."));
     EXPECT_EQ(window->txtinvno->text(), QStringLiteral("7001"));
     EXPECT_EQ(window->lines().recordCount(), 1);
+    // A new number: whatever else the books refuse leads, alone.
+    window->txtinvno->setText(QStringLiteral("7002"));
+    line(1300, QStringLiteral("5")); // the stock account
+    EXPECT_EQ(post(),
+              QStringLiteral("Line 2: account 1300 belongs to a customer, supplier, bank, VAT code or "
+                             "product; post to it through that record's own documents."));
 }

@@ -168,10 +168,9 @@ TEST_F(frmPurInvTest, AnInvoiceTheBooksRefuseKeepsEverythingAndSaysWhy) {
     // Billed elsewhere since the list was read.
     window->txtinvno->setText(QStringLiteral("5002"));
     ASSERT_EQ(bill({{"A100", 2, 2}}, {.invNo = QStringLiteral("5003")}), QStringLiteral("4"));
-    EXPECT_EQ(post(),
-              clsPurInv::kFailureText +
-                  QStringLiteral("\nLine 2: the quantity to bill is more than is still unbilled of item "
-                                 "A100 on goods received note 2."));
+    EXPECT_EQ(post(), QStringLiteral("Line 2: the quantity to bill is more than is still unbilled of item "
+                                     "A100 on goods received note 2."))
+        << "the number is new: the reason alone";
     EXPECT_EQ(window->lines().position(), 1) << "the line the books named";
     EXPECT_EQ(count(QStringLiteral("Purchases_T")), 2) << "the two invoices of the data class";
 

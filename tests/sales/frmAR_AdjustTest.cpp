@@ -69,11 +69,10 @@ TEST_F(frmAR_AdjustTest, ALineOnABankOrAPartysAccountIsRefusedAndTheLinesStay) {
     const int documents = count(QStringLiteral("Document_T"));
     for (const int account : {kBank, kCustomer}) {
         test::editLineCell(*window, 0, QStringLiteral("GL_ID"), QString::number(account));
-        EXPECT_EQ(post(),
-                  clsARAdjust::kFailureText +
-                      QStringLiteral("\nLine 1: account %1 belongs to a customer, supplier, bank, VAT "
-                                     "code or product; post to it through that record's own documents.")
-                          .arg(account));
+        EXPECT_EQ(post(), QStringLiteral("Line 1: account %1 belongs to a customer, supplier, bank, VAT "
+                                         "code or product; post to it through that record's own documents.")
+                              .arg(account))
+            << "the account exists: the reason alone";
     }
     EXPECT_EQ(count(QStringLiteral("Document_T")), documents) << "nothing stays";
     EXPECT_EQ(window->party->txtPymntRate->text(), QStringLiteral("1.5"));

@@ -161,7 +161,10 @@ TEST_F(frmDO_EntryTest, StockThatLeftSinceTheListWasReadIsRefusedAndTheOrderKept
     edit(0, "Qty_Order", QStringLiteral("5"));
     // Another order takes three bolts while this one is typed.
     ASSERT_EQ(deliver({{"A100", 3}}), QStringLiteral("1"));
-    EXPECT_TRUE(post().startsWith(OrderDataClass::kFailureText));
+    const QString refusal = post();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Line 1")) &&
+                refusal.endsWith(OrderDataClass::kFailureText))
+        << refusal.toStdString();
     EXPECT_EQ(window->lines().recordCount(), 1) << "nothing typed is lost";
     EXPECT_EQ(window->party->cboCompany->currentText(), QStringLiteral("Corner Shop"));
     EXPECT_EQ(window->txtPO->text(), QStringLiteral("PO-9"));

@@ -135,9 +135,9 @@ TEST_F(frmSale_CNTest, ANoteTheBooksRefuseKeepsEverythingAndSaysWhy) {
     start();
     drop(QStringLiteral("B200"), QStringLiteral("1"));
     drop(QStringLiteral("A100"), QStringLiteral("5"));
-    EXPECT_EQ(post(), clsSale_CN::kFailureText +
-                          QStringLiteral("\nLine 2 (item A100) credits more than invoice 2 still owes, after "
-                                         "what was paid or credited; credit less."));
+    EXPECT_EQ(post(), QStringLiteral("Line 2 (item A100) credits more than invoice 2 still owes, after "
+                                     "what was paid or credited; credit less.\n") +
+                          clsSale_CN::kFailureText);
     EXPECT_FALSE(test::isPosted(*window));
     EXPECT_EQ(window->party->cboCompany->currentText(), QStringLiteral("Acme Trading"));
     EXPECT_EQ(window->lines().recordCount(), 2);

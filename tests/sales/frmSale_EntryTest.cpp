@@ -202,10 +202,9 @@ TEST_F(frmSale_EntryTest, AnInvoiceTheBooksRefuseKeepsEverythingAndSelectsTheLin
     edit(1, "qty_to_bill", QStringLiteral("2"));
     // Billed elsewhere since the list was read.
     ASSERT_EQ(invoice({{"B200", 2, 1}}), QStringLiteral("3"));
-    EXPECT_EQ(post(),
-              clsSale_Entry::kFailureText +
-                  QStringLiteral("\nLine 2 (item B200 of delivery order 2) bills more than is delivered "
-                                 "and not yet billed; read the delivered lines again."));
+    EXPECT_EQ(post(), QStringLiteral("Line 2 (item B200 of delivery order 2) bills more than is delivered "
+                                     "and not yet billed; read the delivered lines again.\n") +
+                          clsSale_Entry::kFailureText);
     EXPECT_FALSE(test::isPosted(*window));
     EXPECT_EQ(window->party->cboCompany->currentText(), QStringLiteral("Acme Trading"));
     EXPECT_EQ(window->lines().recordCount(), 2);

@@ -133,10 +133,9 @@ TEST_F(frmSale_Entry_AdjTest, AnEntryTheBooksRefuseKeepsEverythingAndSelectsTheL
     window->cboEmployee->setCurrentIndex(0);
     line(kOtherIncome, QStringLiteral("5"));
     line(1300, QStringLiteral("5"));
-    EXPECT_EQ(post(),
-              clsSale_Entry_Adj::kFailureText +
-                  QStringLiteral("\nLine 2: account 1300 belongs to a customer, supplier, bank, VAT code "
-                                 "or product; post to it through that record's own documents."));
+    EXPECT_EQ(post(), QStringLiteral("Line 2: account 1300 belongs to a customer, supplier, bank, VAT code "
+                                     "or product; post to it through that record's own documents.\n") +
+                          clsSale_Entry_Adj::kFailureText);
     EXPECT_EQ(count(QStringLiteral("Sales_Adj_T")), 0);
     EXPECT_EQ(window->lines().recordCount(), 2);
     EXPECT_EQ(window->dgrOrderDetails->currentIndex().row(), 1);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,6 +67,13 @@ TEST_F(frmVATTest, TheRangeFromTodayListsTheUnmatchedRecordsByTypeAndTheBoxClear
     EXPECT_EQ(window->picker(QStringLiteral("dtpStart"))->date(), QDate(2010, 6, 15));
     EXPECT_EQ(window->picker(QStringLiteral("dtpEnd"))->date(), QDate(2010, 7, 15));
     EXPECT_TRUE(window->checkBox(QStringLiteral("chkvatbox"))->isChecked());
+    // Each picker's hint spells the order its date is shown in.
+    for (const auto& [picker, hint] : {std::pair{"dtpStart", "Label2"}, std::pair{"dtpEnd", "Label4"}}) {
+        const auto* label = window->findChild<QLabel*>(QLatin1String(hint));
+        ASSERT_NE(label, nullptr) << hint;
+        EXPECT_EQ(label->text().remove(QLatin1Char(' ')),
+                  window->picker(QLatin1String(picker))->displayFormat().toUpper());
+    }
     generate();
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.lastText().toStdString();
     EXPECT_EQ(groups(), (QStringList{"A 0.5: 2/0.5", "S -1: 2/-1"})) << "the matched purchase left out";

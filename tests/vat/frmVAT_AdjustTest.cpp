@@ -67,7 +67,7 @@ TEST_F(frmVAT_AdjustTest, ChoosingACodeShowsItAndOffersItsRecordsOnceEach) {
     EXPECT_EQ(window->hfgProducts->rows(), 0);
 }
 
-TEST_F(frmVAT_AdjustTest, TheChecksRunInOrderAndARefusedPostAsksForTheCodeItEmptied) {
+TEST_F(frmVAT_AdjustTest, TheChecksRunInOrderAndARefusedPostKeepsEveryBoxAndLine) {
     EXPECT_EQ(post(), qtext(frmVAT_Adjust::kText["SpecifyEmployee"]))
         << "the employee first, even with no line";
     choose(window->cboCompany, QStringLiteral("Reduced Rated"));
@@ -83,19 +83,30 @@ TEST_F(frmVAT_AdjustTest, TheChecksRunInOrderAndARefusedPostAsksForTheCodeItEmpt
     edit(0, "VAT_Input_Output", QStringLiteral("1.005"));
     EXPECT_EQ(post(), qtext(frmVAT_Adjust::kText["WholeCents"]));
 
+    // The account exists: the reason alone, not "COA Code does not exist".
     edit(0, "VAT_Input_Output", QStringLiteral("-1"));
-    EXPECT_EQ(post(),
-              clsVATAdjust::kFailureText +
-                  QStringLiteral("\nLine 1: account 2200 is this VAT code's own control account; post the "
-                                 "adjustment against another account."));
+    EXPECT_EQ(post(), QStringLiteral("Line 1: account 2200 is this VAT code's own control account; post the "
+                                     "adjustment against another account."));
     EXPECT_EQ(count(QStringLiteral("Temp_VAT_Control")), 0);
+    const QStringList typed{"Reduced Rated", "4", "5", window->cboEmployee->itemText(0), "-$ 1.00"};
+    const auto boxes = [this] {
+        return QStringList{window->cboCompany->currentText(), window->txtCurType->text(),
+                           window->txtCity->text(), window->cboEmployee->currentText(),
+                           window->txtSubTotal->text()};
+    };
+    EXPECT_EQ(boxes(), typed);
     EXPECT_EQ(window->lines().recordCount(), 1) << "the lines stay";
-    EXPECT_EQ(
-        (QStringList{window->cboCompany->currentText(), window->txtCurType->text(), window->txtCity->text(),
-                     window->cboEmployee->currentText(), window->txtSubTotal->text()}),
-        QStringList(5, QString()));
-    window->cboEmployee->setCurrentIndex(0);
-    EXPECT_EQ(post(), qtext(frmVAT_Adjust::kText["SpecifyVAT"])) << "no code or rate to write";
+
+    edit(0, "GL_ID", QStringLiteral("9999"));
+    EXPECT_EQ(post(), clsVATAdjust::kFailureText +
+                          QStringLiteral("\nLine 1: account 9999 is not an active account of the chart."));
+    EXPECT_EQ(boxes(), typed);
+
+    ui.answerQuestions(false);
+    edit(0, "GL_ID", QString::number(kOtherIncome));
+    EXPECT_EQ(post(), qtext(frmVAT_Adjust::kText["Posted"]) + QStringLiteral("3"))
+        << "posted again as typed, with no question";
+    EXPECT_TRUE(ui.questions().isEmpty());
 }
 
 TEST_F(frmVAT_AdjustTest, APostedAdjustmentIsNumberedThenTheBoxesEmptyAndTheGridsLock) {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace orv;
 
@@ -44,6 +45,8 @@ TEST_F(frmVAT_ReconTest, AStatusNamesTheListTheLinesAndTheTotalAndARecordIsTaken
               (QStringList{"Unmatched VAT Records", "Allocate", "Allocate VAT", "Total Allocated"}));
     ASSERT_EQ(window->hfgProducts->rows(), 3);
     test::dropPickRow(*window, 0);
+    ASSERT_GT(window->hfgProducts->horizontalScrollBar()->maximum(), 0) << "the list is wider than its room";
+    EXPECT_EQ(window->hfgProducts->horizontalScrollBar()->value(), 0) << "the first column stays in view";
     test::dropPickRow(*window, 2);
     EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("-$ 0.50")) << "the VAT of the records listed";
     ui.clear();
@@ -94,9 +97,9 @@ TEST_F(frmVAT_ReconTest, ARecordAnotherPostingChangedIsRefusedAndTheLinesStay) {
     test::dropPickRow(*window, 0);
     test::dropPickRow(*window, 1);
     ASSERT_EQ(reconcile(QStringLiteral("0"), {1}), QStringLiteral("4"));
-    EXPECT_EQ(post(), QStringLiteral("Error Entering Order\nLine 2: reference 5001 of party 2010 has no VAT "
-                                     "record of this amount left to change; another posting has already "
-                                     "changed it. Press NEW to list the records again."));
+    EXPECT_EQ(post(), QStringLiteral("Line 2: reference 5001 of party 2010 has no VAT record of this amount "
+                                     "left to change; another posting has already changed it. Press NEW to "
+                                     "list the records again.\nError Entering Order"));
     EXPECT_EQ(window->lines().recordCount(), 2);
     EXPECT_EQ(window->dgrOrderDetails->currentIndex().row(), 1) << "the line to mend";
     EXPECT_TRUE(window->cmdSend->isEnabled());

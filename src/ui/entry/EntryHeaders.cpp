@@ -53,7 +53,8 @@ EntryWindow::BankHeader EntryWindow::useBankHeader(std::function<Recordset(const
     h.cboBank = h.bank->list();
     h.txtBank_Add_VC = h.bank->box(QStringLiteral("txtBank_Add_VC"));
     h.txtCheque = makeControl<QLineEdit>(this, QStringLiteral("txtCheque"));
-    h.txtCheque->setMaxLength(BankHeader::kChequeLength);
+    // A key past the limit is refused with the limit, never cut silently.
+    limitLength(h.txtCheque, BankHeader::kChequeLength, QStringLiteral("Cheque No"));
     return h;
 }
 

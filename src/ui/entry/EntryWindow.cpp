@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <stdexcept>
 
@@ -53,7 +54,11 @@ EntryWindow::EntryWindow(QWidget* parent)
     connect(dgrOrderDetails, &LineGrid::afterEdit, this, [this](int) { guarded([&] { Total_All(); }); });
     connect(dgrOrderDetails, &LineGrid::removeAsked, this,
             [this](int row) { guarded([&] { removeLine(row); }); });
-    onClick(cmdNew, [this] { cmdNew_Click(); });
+    // New drops the lines listed: unposted ones only when the clerk lets them go.
+    onClick(cmdNew, [this] {
+        if (!holdsUnpostedWork() || UiServices::current().ask(qtext(kSharedText["DropOnChoice"])))
+            cmdNew_Click();
+    });
     onClick(cmdSend, [this] { cmdSend_Click(); });
 }
 
@@ -192,10 +197,14 @@ void EntryWindow::setPeriodFromPicker() {
 
 void EntryWindow::copyPickRow(int row) {
     m_copied.clear();
+    // Walking the row's cells leaves the list scrolled where the clerk had it,
+    // not at the last cell copied.
+    const int scrolled = hfgProducts->horizontalScrollBar()->value();
     for (int column : copiedColumns()) {
         hfgProducts->setCurrentIndex(hfgProducts->model()->index(row, column));
         m_copied << hfgProducts->cellText(row, column);
     }
+    hfgProducts->horizontalScrollBar()->setValue(scrolled);
 }
 
 EntryWindow::PickFeed EntryWindow::pickFeed() {
@@ -583,7 +592,8 @@ void EntryWindow::cmdSend_Click() {
         assignText(m_header, QStringLiteral("EmployeeID"), m_employeeKey);
         copyHeaders();
         fillHeader(m_header);
-        answer = sendToBooks([&] { return sendOrder(); });
+        // The reason leads: the failure text only where it names the cause.
+        answer = sendToBooks([&] { return sendOrder(); }, failureCause(), true);
     });
     const QString& result = answer.text;
     ui.setPointer(this, Pointer::Arrow);

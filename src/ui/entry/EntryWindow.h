@@ -167,6 +167,10 @@ protected:
     // Writes the document (Send_Order with header and lines): the posting
     // number, or the data class's failure text.
     virtual QString sendOrder() = 0;
+    // The cause of a refusal the failure text names (kCauseExists, ...): the
+    // clerk reads that text only for a refusal of it, and otherwise the reason
+    // alone. None: the text names no cause and follows the reason.
+    virtual QString failureCause() const { return {}; }
     // The accounts of the chart (Get_GL_Code); none unless the window's data
     // class serves the frame (DataEntryWindow).
     virtual Recordset readChart() { return {}; }
@@ -475,6 +479,12 @@ protected:
         return m_data->Get_ID(table, Variant(value));
     }
     QString sendOrder() override { return m_data->Send_Order(this->m_header, this->m_lines); }
+    QString failureCause() const override {
+        if constexpr (requires { Data::kFailureCause; })
+            return Data::kFailureCause;
+        else
+            return {};
+    }
     Recordset readChart() override { return m_data->Get_GL_Code(); }
     // The party reads of the data class over a table of parties: its
     // Get_Table_Recordset, Get_Customer_Details and Get_ID.

@@ -22,7 +22,7 @@ public:
     // The texts of the rate checks, the same in every window with a rate box.
     static constexpr auto kText = makeTextTable({
         {"EnterRate", "Enter Currency Rate for this transaction"},
-        {"RateNotNumber", "Enter numerical, up to 3 decimal points and not character"},
+        {"RateNotNumber", "Enter numerical, up to 4 decimal points and not character"},
         {"RateNotPositive", "Currency rate must not be negative"},
         {"RateTooLarge", "Currency rate may be at most 1,000,000"},
     });

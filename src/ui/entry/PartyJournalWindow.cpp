@@ -17,12 +17,16 @@ PartyJournalWindow::PartyJournalWindow(Look look, QWidget* parent)
     offerChart(AtLoad);
     if (receivable()) {
         // The posting number shows in the number box until the post empties
-        // it; a new entry starts without a number.
+        // it; a new entry starts without a number (the clerk kept the lines:
+        // the number typed stays with them).
         connect(txtOrderID, &QLineEdit::textChanged, this, [this](const QString& number) {
             if (!number.isEmpty())
                 txtinvno->setText(number);
         });
-        onClick(cmdNew, [this] { txtinvno->clear(); });
+        onClick(cmdNew, [this] {
+            if (!holdsUnpostedWork())
+                txtinvno->clear();
+        });
     } else {
         lblsign = makeControl<QLabel>(this, QStringLiteral("lblsign"));
         QFont bold = lblsign->font();

@@ -2,6 +2,7 @@
 
 #include "GridLook.h"
 #include "PickGrid.h"
+#include "uicore/Controls.h"
 #include "uicore/ScreenUnits.h"
 #include "uicore/UiServices.h"
 
@@ -10,15 +11,46 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
 
 namespace orv {
 
+namespace {
+
+// A text cell's editor takes no more characters than its field keeps: a key
+// past the limit is refused with the limit, as the boxes refuse it, so what
+// was typed is never thrown away whole when the edit ends.
+class LimitedCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const auto* model = qobject_cast<const RecordsetModel*>(index.model());
+        if (!model || index.column() >= model->recordset().fieldCount())
+            return editor;
+        const FieldInfo& field = model->recordset().field(index.column());
+        // Told as a cell's other refusals are: "Line 1, Description ...".
+        if (field.type == DataType::Text && field.size > 0)
+            limitLength(
+                editor, field.size,
+                QStringLiteral("Line %1, %2")
+                    .arg(index.row() + 1)
+                    .arg(model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString()));
+        return editor;
+    }
+};
+
+} // namespace
+
 LineGrid::LineGrid(QWidget* parent) : QTableView(parent), m_model(new RecordsetModel(this)) {
     m_model->setEditable(true);
     m_model->useCaptions();
     setModel(m_model);
+    setItemDelegate(new LimitedCells(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);

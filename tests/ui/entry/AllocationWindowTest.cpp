@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 using namespace orv;
 
@@ -168,7 +169,21 @@ TEST_F(AllocationWindowTest, ThePartyAndTheBankStartTheDocumentAndThePostCopiesT
     EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("USD 300.00")) << "a FOREIGN party's own currency";
     EXPECT_EQ(window->txtBank_Add_VC->text(), QStringLiteral("1 Quay Street"));
     EXPECT_EQ(window->lines().recordCount(), 1);
-    EXPECT_EQ(window->txtCheque->maxLength(), 10);
+    // The cheque number stops at ten characters and says so.
+    ui.clear();
+    window->txtCheque->setText(QStringLiteral("CHQ-123456"));
+    window->txtCheque->setFocus();
+    QTest::keyClicks(window->txtCheque, QStringLiteral("7"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->txtCheque->text(), QStringLiteral("CHQ-123456"));
+    EXPECT_EQ(ui.texts(), QStringList(QStringLiteral("Cheque No may have at most 10 characters")));
+    window->txtCheque->setText(QStringLiteral("CHQ-1"));
+    // So does a cell: what fits is kept, never emptied.
+    ui.clear();
+    test::editLineCell(*window, 0, QStringLiteral("Description"), QStringLiteral("paid in full by cheque"));
+    EXPECT_EQ(test::lineCell(*window, 0, QStringLiteral("Description")),
+              QStringLiteral("paid in full by cheq"));
+    EXPECT_EQ(ui.texts(), QStringList(QStringLiteral("Line 1, Description may have at most 20 characters")));
     EXPECT_EQ(post(), QStringLiteral("Posted: 42"));
     EXPECT_EQ((QStringList{sent("CustomerID"), sent("EmployeeID"), sent("Cur_Type"), sent("Pymnt_Rate"),
                            sent("Bank_Code_VC"), sent("Chq_No_VC")}),

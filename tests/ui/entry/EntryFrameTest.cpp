@@ -229,11 +229,13 @@ TEST_F(EntryFrameTest, DeleteRemovesTheCurrentLineAndTheRestAreAddedUpAgain) {
     EXPECT_EQ(window->lines().recordCount(), 1);
 }
 
-TEST_F(EntryFrameTest, ClosingWithUnpostedLinesAsksAndNoKeepsTheWindow) {
+TEST_F(EntryFrameTest, ClosingOrNewWithUnpostedLinesAsksAndNoKeepsThem) {
     dropPickRow(*window, 0);
     ui.answerQuestions(false);
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(ui.questions(), QStringList{qtext(EntryWindow::kSharedText["DropOnClose"])});
+    window->cmdNew->click();
+    EXPECT_EQ(ui.questions(), (QStringList{qtext(EntryWindow::kSharedText["DropOnClose"]),
+                                           qtext(EntryWindow::kSharedText["DropOnChoice"])}));
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isUnloaded());
     EXPECT_EQ(window->lines().recordCount(), 1);
@@ -245,7 +247,7 @@ TEST_F(EntryFrameTest, ClosingWithUnpostedLinesAsksAndNoKeepsTheWindow) {
     dropPickRow(*window, 1);
     ui.answerQuestions(true);
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(ui.questions().size(), 1);
+    EXPECT_EQ(ui.questions().size(), 1) << "only the close asked";
     EXPECT_TRUE(window->isUnloaded());
 }
 

@@ -221,10 +221,12 @@ TEST_F(EntryHeadersTest, TheRateChecksRunInOrderAndARateOfMorePlacesThanTheBooks
         EXPECT_EQ(post(), qtext(PartyHeader::kText["RateTooLarge"])) << refused;
         EXPECT_EQ(rate->selectedText(), QString::fromLatin1(refused));
     }
-    // A decimal past the fourth is not rounded away without a word.
+    // A decimal past the fourth is not rounded away without a word, and the
+    // word says how many are kept.
     for (const char* refused : {"1.23456", "0.00004", "1.5e-5"}) {
         rate->setText(QString::fromLatin1(refused));
-        EXPECT_EQ(post(), qtext(PartyHeader::kText["RateNotNumber"])) << refused;
+        EXPECT_EQ(post(), QStringLiteral("Enter numerical, up to 4 decimal points and not character"))
+            << refused;
         EXPECT_EQ(rate->selectedText(), QString::fromLatin1(refused));
     }
     rate->setText(QStringLiteral("1.23460"));

@@ -185,16 +185,19 @@ TEST_F(EntryWindowTest, EditedCellIsWrittenAndTheTotalFollowsAfterTheEditorClose
     EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("$ 30.00"));
 }
 
-TEST_F(EntryWindowTest, BadCellValueIsRefusedAndTheCellKeepsItsValue) {
+TEST_F(EntryWindowTest, BadCellValueIsRefusedAndTheCellKeepsItsValueOrWhatFits) {
     drop(0);
     editCell(0, 2, QStringLiteral("abc"));
     EXPECT_EQ(line(0, QStringLiteral("Quantity")), QStringLiteral("1"));
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Quantity"))) << ui.lastText().toStdString();
-    // Too long for the field.
+    // Too long for the field: the keys past its width are refused with the
+    // limit, and what fits is kept.
     editCell(0, 5, QStringLiteral("far too long a text"));
-    EXPECT_EQ(line(0, QStringLiteral("Descrip")), QString());
+    EXPECT_EQ(line(0, QStringLiteral("Descrip")), QStringLiteral("far too lo"));
     EXPECT_EQ(ui.messages().size(), 2u);
+    EXPECT_TRUE(ui.lastText().endsWith(QStringLiteral("may have at most 10 characters")))
+        << ui.lastText().toStdString();
     // An emptied number cell holds no value; the post then names it.
     editCell(0, 2, QString());
     EXPECT_TRUE(window->lines().valueAt(0, 2).isNull());
