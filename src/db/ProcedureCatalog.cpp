@@ -1,10 +1,12 @@
 #include "ProcedureCatalog.h"
 
+#include "SchemaBuilder.h"
 #include "values/DataError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <map>
 
@@ -42,13 +44,14 @@ std::map<QString, Procedure>& registry() {
         loaded = true;
         const QDir dir(QStringLiteral(":/db/procedures"));
         for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            Procedure p = ProcedureCatalog::parse(readFile(dir, file));
-            const QDir parts(dir.filePath(QFileInfo(file).completeBaseName()));
-            if (parts.exists())
-                addParts(p, parts);
-            for (const QString& other : p.also)
-                procedures[other.toLower()] = p;
-            procedures[p.name.toLower()] = std::move(p);
+            for (Procedure& p : ProcedureCatalog::parseAll(readFile(dir, file))) {
+                const QDir parts(dir.filePath(QFileInfo(file).completeBaseName()));
+                if (parts.exists())
+                    addParts(p, parts);
+                for (const QString& other : p.also)
+                    procedures[other.toLower()] = p;
+                procedures[p.name.toLower()] = std::move(p);
+            }
         }
     }
     return procedures;
@@ -149,6 +152,53 @@ Procedure ProcedureCatalog::parse(const QString& fileText) {
     return p;
 }
 
+std::vector<Procedure> ProcedureCatalog::parseAll(const QString& fileText) {
+    static const QRegularExpression nameLine(QStringLiteral(R"(^\s*--!\s*(procedure|also)\s+(\S+)\s*$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression wordLine(QStringLiteral(R"(^\s*--!\s+\$\{(\w+)\}\s*=(.*)$)"));
+    struct Declared {
+        QString name;
+        QHash<QString, QString> words;
+        bool own = false; // the procedure or a twin; else another name of the one above
+    };
+    std::vector<Declared> declared(1); // the procedure the file is named after first
+    declared.front().own = true;
+    std::size_t at = 0;
+    bool anyWords = false;
+    QStringList rest;
+    for (const QString& line : fileText.split(QLatin1Char('\n'))) {
+        if (const auto m = nameLine.match(line); m.hasMatch()) {
+            if (m.captured(1).compare(QLatin1String("procedure"), Qt::CaseInsensitive) == 0) {
+                declared.front().name = m.captured(2);
+                at = 0;
+            } else {
+                declared.push_back({m.captured(2), {}, false});
+                at = declared.size() - 1;
+            }
+        } else if (const auto w = wordLine.match(line); w.hasMatch()) {
+            declared[at].words.insert(w.captured(1), w.captured(2).trimmed());
+            declared[at].own = true;
+            anyWords = true;
+        } else {
+            rest << line;
+        }
+    }
+    if (declared.front().name.isEmpty())
+        throw DataError(QStringLiteral("A procedure file names no procedure"));
+    const QString body = rest.join(QLatin1Char('\n'));
+    std::vector<Procedure> out;
+    for (const Declared& d : declared) {
+        if (!d.own) {
+            out.back().also << d.name;
+            continue;
+        }
+        const QString text = anyWords ? SchemaBuilder::fillWords(body, d.words, d.name) : body;
+        Procedure p = parse(QStringLiteral("--! procedure %1\n%2").arg(d.name, text));
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
 const Procedure* ProcedureCatalog::find(const QString& name) {
     auto& r = registry();
     const auto it = r.find(name.toLower());
@@ -160,8 +210,8 @@ bool ProcedureCatalog::remove(const QString& name) {
 }
 
 void ProcedureCatalog::add(const QString& fileText) {
-    Procedure p = parse(fileText);
-    registry()[p.name.toLower()] = std::move(p);
+    for (Procedure& p : parseAll(fileText))
+        registry()[p.name.toLower()] = std::move(p);
 }
 
 std::vector<QString> ProcedureCatalog::names() {

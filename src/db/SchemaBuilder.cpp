@@ -236,6 +236,11 @@ void fillKinds(std::vector<SchemaBuilder::RuleFile>& files) {
 
 } // namespace
 
+QString SchemaBuilder::fillWords(const QString& text, const QHash<QString, QString>& words,
+                                 const QString& who) {
+    return orv::db::fillWords(text, words, who, false);
+}
+
 std::vector<SchemaBuilder::RuleFile> SchemaBuilder::filesOf(const QString& folder) {
     const QDir dir(folder);
     std::vector<RuleFile> files;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -52,6 +53,9 @@ public:
         QString text;
     };
     static std::vector<RuleFile> filesOf(const QString& folder);
+    // The text with each ${Word} replaced by the text words gives it; a word
+    // words does not give is an error naming who.
+    static QString fillWords(const QString& text, const QHash<QString, QString>& words, const QString& who);
     static std::vector<RuleFile> triggerFiles() { return filesOf(QStringLiteral(":/db/triggers")); }
 };
 

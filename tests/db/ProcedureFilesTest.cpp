@@ -20,6 +20,7 @@ namespace {
 struct ProcedureFile {
     QString file;
     db::Procedure procedure;
+    bool namesFile; // the file is named after it; else it is a twin the file declares
 };
 
 std::vector<ProcedureFile> programProcedures() {
@@ -28,13 +29,16 @@ std::vector<ProcedureFile> programProcedures() {
     for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(name));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-        db::Procedure parsed = db::ProcedureCatalog::parse(QString::fromUtf8(f.readAll()));
-        // The body as the program runs it, with the parts of its folder.
-        const db::Procedure* loaded = db::ProcedureCatalog::find(parsed.name);
-        EXPECT_NE(loaded, nullptr) << name.toStdString();
-        if (loaded)
-            parsed.body = loaded->body;
-        out.push_back({name, parsed});
+        bool first = true;
+        for (db::Procedure& parsed : db::ProcedureCatalog::parseAll(QString::fromUtf8(f.readAll()))) {
+            // The body as the program runs it, with the parts of its folder.
+            const db::Procedure* loaded = db::ProcedureCatalog::find(parsed.name);
+            EXPECT_NE(loaded, nullptr) << parsed.name.toStdString();
+            if (loaded)
+                parsed.body = loaded->body;
+            out.push_back({name, parsed, first});
+            first = false;
+        }
     }
     return out;
 }
@@ -52,9 +56,11 @@ class ProcedureFilesTest : public test::TestBook {};
 
 TEST_F(ProcedureFilesTest, FileNamesAndParametersMatchTheirHeaders) {
     static const QRegularExpression paramRe(QStringLiteral(R"(:([A-Za-z_]\w*))"));
-    for (const auto& [file, p] : programProcedures()) {
-        SCOPED_TRACE(file.toStdString());
-        EXPECT_EQ(file, p.name + QStringLiteral(".sql"));
+    for (const auto& [file, p, namesFile] : programProcedures()) {
+        SCOPED_TRACE(file.toStdString() + " " + p.name.toStdString());
+        if (namesFile) {
+            EXPECT_EQ(file, p.name + QStringLiteral(".sql"));
+        }
         std::set<QString> declared;
         for (const auto& param : p.params)
             declared.insert(param.name);
@@ -71,8 +77,8 @@ TEST_F(ProcedureFilesTest, FileNamesAndParametersMatchTheirHeaders) {
 
 TEST_F(ProcedureFilesTest, ResultHeadersNameTheColumnsTheBodySelects) {
     sqlite3* dbh = db::CompanyDatabase::handle();
-    for (const auto& [file, p] : programProcedures()) {
-        SCOPED_TRACE(file.toStdString());
+    for (const auto& [file, p, namesFile] : programProcedures()) {
+        SCOPED_TRACE(file.toStdString() + " " + p.name.toStdString());
         ASSERT_EQ(sqlite3_exec(dbh, "SAVEPOINT probe", nullptr, nullptr, nullptr), SQLITE_OK);
         const QByteArray sql = p.body.toUtf8();
         int offset = 0;

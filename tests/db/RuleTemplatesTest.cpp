@@ -1,5 +1,7 @@
 // Rule files written once: a template's twins and a part used by several
-// triggers come out as the rule files the book is built from.
+// triggers come out as the rule files the book is built from, and a
+// procedure file written once for twins declares each.
+#include "db/ProcedureCatalog.h"
 #include "db/SchemaBuilder.h"
 #include "values/DataError.h"
 
@@ -104,4 +106,36 @@ TEST(RuleTemplatesTest, AKindRuleListsTheKindsGuarded) {
     EXPECT_EQ(folder.files().at(QStringLiteral("Lines_T.sql")),
               QStringLiteral("CREATE TRIGGER Lines_T_kind BEFORE INSERT ON Lines_T\n"
                              "WHEN NEW.kind NOT IN ('AR', 'RC') BEGIN END;\n"));
+}
+
+// A procedure file written once for twins: the procedure and each twin with
+// its own words, each with the other names it is called by.
+TEST(RuleTemplatesTest, AProcedureFileDeclaresEachTwinWithItsWordsAndNames) {
+    const QString file =
+        QStringLiteral("--! procedure store_ar_open\n"
+                       "--!   ${Parties} = Customers\n"
+                       "--!   ${Settled} = Allocated\n"
+                       "--! also store_receipt_open\n"
+                       "--! also store_ap_open\n"
+                       "--!   ${Parties} = Creditors\n"
+                       "--!   ${Settled} = Paid\n"
+                       "--! also store_payment_open\n"
+                       "--! param Name TEXT\n"
+                       "--! result \"${Settled}\" CURRENCY\n"
+                       "-- The open items of the ${Parties} named.\n"
+                       "SELECT 0 AS \"${Settled}\" FROM ${Parties} WHERE CompanyName = :Name;\n");
+    const std::vector<db::Procedure> declared = db::ProcedureCatalog::parseAll(file);
+    ASSERT_EQ(declared.size(), 2U);
+    EXPECT_EQ(declared[0].name, QStringLiteral("store_ar_open"));
+    EXPECT_EQ(declared[0].also, QStringList{QStringLiteral("store_receipt_open")});
+    EXPECT_EQ(declared[1].name, QStringLiteral("store_ap_open"));
+    EXPECT_EQ(declared[1].also, QStringList{QStringLiteral("store_payment_open")});
+    EXPECT_EQ(declared[1].results.at(0).name, QStringLiteral("Paid"));
+    EXPECT_EQ(declared[1].body.trimmed(),
+              QStringLiteral("-- The open items of the Creditors named.\n"
+                             "SELECT 0 AS \"Paid\" FROM Creditors WHERE CompanyName = :Name;"));
+    // A twin that does not give a word the file uses stops the build.
+    EXPECT_THROW(db::ProcedureCatalog::parseAll(
+                     QString(file).replace(QStringLiteral("--!   ${Settled} = Paid\n"), QString())),
+                 DataError);
 }

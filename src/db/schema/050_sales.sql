@@ -123,30 +123,3 @@ CREATE TABLE Temp_Stock_T (
                      CHECK (Clear_GL IS NULL OR (typeof(Clear_GL) = 'integer' AND Clear_GL BETWEEN -2147483648 AND 2147483647)),
   UNIQUE (doc_type, Doc_No_VC, Pdt_ID_VC)
 );
-
--- Sales journal entry lines; the header values are copies.
-CREATE TABLE Sales_Adj_T (
-  Row_ID             INTEGER PRIMARY KEY AUTOINCREMENT,
-  customerid         INTEGER NOT NULL REFERENCES Customers(CustomerID)
-                     CHECK (customerid IS NULL OR (typeof(customerid) = 'integer' AND customerid BETWEEN -2147483648 AND 2147483647)),
-  EmployeeID         INTEGER NOT NULL CHECK (EmployeeID IS NULL OR (typeof(EmployeeID) = 'integer')),
-  Descrip_VC         TEXT COLLATE NOCASE
-                     CHECK (Descrip_VC IS NULL OR (typeof(Descrip_VC) = 'text' AND length(Descrip_VC) <= 30)),
-  qty_to_bill        INTEGER NOT NULL
-                     CHECK (qty_to_bill IS NULL OR (typeof(qty_to_bill) = 'integer' AND qty_to_bill BETWEEN -2147483648 AND 2147483647)),
-  unit_price         CURRENCY NOT NULL CHECK (unit_price IS NULL OR (typeof(unit_price) = 'integer')),
-  inv_no             INTEGER NOT NULL
-                     CHECK (inv_no IS NULL OR (typeof(inv_no) = 'integer' AND inv_no BETWEEN -2147483648 AND 2147483647)),
-  doc_type           TEXT COLLATE NOCASE NOT NULL
-                     CHECK (doc_type IS NULL OR (typeof(doc_type) = 'text' AND length(doc_type) <= 3 AND doc_type = 'ADJ')),
-  date_dt            DATE NOT NULL CHECK (date_dt IS NULL OR (date_dt IS date(date_dt, '+0 days'))),
-  GL_ID              INTEGER NOT NULL REFERENCES COA_T(GL_ID)
-                     CHECK (GL_ID IS NULL OR (typeof(GL_ID) = 'integer' AND GL_ID BETWEEN -2147483648 AND 2147483647)),
-  GL_Name_VC         TEXT COLLATE NOCASE
-                     CHECK (GL_Name_VC IS NULL OR (typeof(GL_Name_VC) = 'text' AND length(GL_Name_VC) <= 20)),
-  DocID              INTEGER NOT NULL
-                     CHECK (DocID IS NULL OR (typeof(DocID) = 'integer' AND DocID BETWEEN -2147483648 AND 2147483647)),
-  Cur_Type           TEXT COLLATE NOCASE
-                     CHECK (Cur_Type IS NULL OR (typeof(Cur_Type) = 'text' AND length(Cur_Type) <= 10)),
-  cur_rate           REAL NOT NULL CHECK (cur_rate IS NULL OR (typeof(cur_rate) IN ('real', 'integer')))
-);
