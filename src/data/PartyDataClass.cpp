@@ -33,6 +33,15 @@ Recordset PartyDataClass::Get_Customer_Details(const QString& name) {
                 {Variant(name)});
 }
 
+QDate PartyDataClass::Get_Translation_Day(std::int64_t partyId, std::int64_t invNo, const QDate& date) {
+    const bool customers = m_parties.front().table == PartyTable::customers().table;
+    return readDate(
+        QStringLiteral("SELECT Trans_Date FROM %1 WHERE creditorid = ? AND inv_no = ? "
+                       "AND (Reversed_By IS NULL OR Trans_Date >= ?) ORDER BY Trans_Date DESC LIMIT 1")
+            .arg(customers ? QLatin1String("Forex_Unrealised_AR_T") : QLatin1String("Forex_Unrealised_T")),
+        {Variant(partyId), Variant(invNo), Variant(date)});
+}
+
 Recordset PartyDataClass::Get_Bank_Details(const QString& name) {
     return read(QStringLiteral("SELECT Bank_Add_VC FROM Bank_T WHERE Bank_name = ?"), {Variant(name)});
 }

@@ -2,6 +2,9 @@
 
 #include "DataClass.h"
 
+#include <QDate>
+#include <cstdint>
+
 #include <vector>
 
 namespace orv {
@@ -31,6 +34,10 @@ public:
     Recordset Get_Customer_Details(const QString& name);
     // The address (Bank_Add_VC) of the bank of one name.
     Recordset Get_Bank_Details(const QString& name);
+    // The day of the translation of the customer's or supplier's invoice that
+    // holds a document dated `date` off it: one not yet reversed, whatever
+    // its day, or one of that day or later. No date when none does.
+    QDate Get_Translation_Day(std::int64_t partyId, std::int64_t invNo, const QDate& date);
 
 protected:
     // The party tables, the customers' or suppliers' first where the document

@@ -315,8 +315,7 @@ TEST_F(SettlementTest, ABookWrittenBeforeTheKeptItemsGetsThemWhenOpened) {
 
 // An item translated at a closing rate waits for its reversal: the lists
 // leave it out once the translation's day has passed, and a settlement dated
-// after the translation is refused. No document writes a translation yet, so
-// the row is written by hand.
+// after the translation is refused.
 TEST_F(SettlementTest, ATranslatedItemWaitsForItsReversal) {
     const qint64 item = sellTo(kForeign, 10, QStringLiteral("10"), QStringLiteral("1.5"), QDate(2010, 5, 20));
     const SettleNote boston{.party = "1210", .partyName = "Boston Imports", .currency = "USD", .rate = "1.5"};
@@ -326,5 +325,5 @@ TEST_F(SettlementTest, ATranslatedItemWaitsForItsReversal) {
         << lastReason.toStdString();
     EXPECT_EQ(offered(collection, boston.partyName), QStringList()) << "hidden until the reversal";
     refusedSettle(arAdjust, {{item, "10", 4100}}, boston, clsARAdjust::kFailureText,
-                  QStringLiteral("Sales_T: invoice translated and not yet reversed"));
+                  QStringLiteral("Sales_T: settlement held back by a translation"));
 }

@@ -4,6 +4,8 @@
 // unrealised gain or loss; its exact reversal; and settlements waiting for
 // the reversal.
 #include "db/CompanyDatabase.h"
+#include "db/RefusalReasons.h"
+#include "purchases/clsPurCN.h"
 #include "support/ForexBook.h"
 #include "support/Refusal.h"
 #include "values/Money.h"
@@ -208,57 +210,106 @@ TEST_F(ForexTest, APeriodIsTranslatedOnWhatWasOpenAtItsLastDayWhateverWasSettled
     EXPECT_EQ(legs(reversed), QStringLiteral("UFX 1210 -53.50 2010-07-01, UFXPL 4210 53.50 2010-07-01"));
 }
 
-TEST_F(ForexTest, ASettlementWaitsForTheReversalOfATranslationOfItsDayOrEarlier) {
+TEST_F(ForexTest, ATranslatedItemTakesNothingWhileItStandsNorAnythingDatedOnOrBeforeItsDay) {
     ASSERT_NE(translateCustomer().toLongLong(), 0) << lastReason.toStdString();
     ASSERT_NE(postForex(fxPayables, {8001}, 2010, 6, QStringLiteral("6")).toLongLong(), 0);
-    SettleNote before = boston;
-    before.date = QDate(2010, 6, 29);
-    ASSERT_NE(settle(arAdjust, {{customerItem, "70", 4100}}, before).toLongLong(), 0)
-        << lastReason.toStdString();
-    SettleNote onTheDay = boston;
-    onTheDay.date = QDate(2010, 6, 30);
-    refused(
-        arAdjust,
-        [&] {
-            return settle(arAdjust, {{customerItem, "100", 4100}}, onTheDay);
-        },
-        "Sales_T: invoice translated and not yet reversed", clsARAdjust::kFailureText);
-    SettleNote cheque = onTheDay;
-    cheque.cheque = QStringLiteral("200001");
-    refused(
-        collection,
-        [&] {
-            return settle(collection, {{customerItem, "100"}}, cheque);
-        },
-        "Sales_T: invoice translated and not yet reversed", clsCashRec::kFailureText);
-    SettleNote paid = ohio;
-    paid.date = QDate(2010, 7, 3);
-    refused(
-        payment,
-        [&] {
-            return settle(payment, {{8001, "100"}}, paid);
-        },
-        "Purchases_T: invoice translated and not yet reversed", clsCashPymnt::kFailureText);
-    refused(
-        apAdjust,
-        [&] {
-            return settle(apAdjust, {{8001, "100", 4100}}, paid);
-        },
-        "Purchases_T: invoice translated and not yet reversed", clsAPAdjust::kFailureText);
+    const qint64 delivered =
+        scalar(QStringLiteral("SELECT do_no FROM Sales_T WHERE doc_type = 'DO' AND inv_no = %1")
+                   .arg(customerItem))
+            .toLongLong();
+    const int received =
+        scalar(QStringLiteral("SELECT do_no FROM Purchases_T WHERE doc_type = 'GRN' AND inv_no = 8001"))
+            .toInt();
+    clsPurCN supplierCredit;
+    // Every document that changes either item, dated `day`: a settlement of
+    // each kind, a credit note of each side and a sales journal entry.
+    const auto post = [&](const QDate& day, const QString& cheque) {
+        SettleNote ar = boston;
+        ar.date = day;
+        ar.cheque = cheque;
+        SettleNote ap = ohio;
+        ap.date = day;
+        ap.cheque = cheque + QStringLiteral("1");
+        return std::vector<std::tuple<DataClass*, std::function<QString()>, QString, QString>>{
+            {&arAdjust,
+             [=, this] {
+                 return settle(arAdjust, {{customerItem, "100", 4100}}, ar);
+             },
+             "Sales_T: settlement held back by a translation", clsARAdjust::kFailureText},
+            {&collection,
+             [=, this] {
+                 return settle(collection, {{customerItem, "100"}}, ar);
+             },
+             "Sales_T: settlement held back by a translation", clsCashRec::kFailureText},
+            {&payment,
+             [=, this] {
+                 return settle(payment, {{8001, "100"}}, ap);
+             },
+             "Purchases_T: settlement held back by a translation", clsCashPymnt::kFailureText},
+            {&apAdjust,
+             [=, this] {
+                 return settle(apAdjust, {{8001, "100", 4100}}, ap);
+             },
+             "Purchases_T: settlement held back by a translation", clsAPAdjust::kFailureText},
+            {&credit,
+             [=, this] {
+                 return creditNote({{"A100", customerItem, delivered, 1, day}}, kForeign, "Boston Imports");
+             },
+             "Sales_T: credit note held back by a translation", clsSale_CN::kFailureText},
+            {&supplierCredit,
+             [=, this, &supplierCredit] {
+                 return test::writePurchaseCredit(
+                     supplierCredit, employee, kForeignSupplier, {{"B200", 8001, received, 1}},
+                     {.cnNo = cheque, .date = day, .supplierName = "Ohio Tools"}, &lastReason);
+             },
+             "Purchases_T: credit note held back by a translation", clsPurCN::kFailureText},
+            {&salesEntry,
+             [=, this] {
+                 return journalEntry(
+                     {{4100, QStringLiteral("1")}},
+                     {.invNo = QString::number(customerItem), .currency = "USD", .rate = "1.3", .date = day},
+                     kForeign);
+             },
+             "Sales_Adj_T: entry held back by a translation", clsSale_Entry_Adj::kFailureText}};
+    };
+    const auto everyOneRefused = [&](const QDate& day) {
+        for (const auto& [data, write, reason, failure] :
+             post(day, QStringLiteral("9") + day.toString("MMdd")))
+            refused(*data, write, reason, failure);
+    };
+    everyOneRefused(QDate(2010, 6, 29)); // back-dated before the translation
+    EXPECT_EQ(
+        db::RefusalReasons::explain(salesEntry.lastFailureReason()).sentence,
+        QStringLiteral("Invoice %1 was translated on 30/06/2010; no entry dated on or before that day can "
+                       "change it, nor any while that translation is not reversed.")
+            .arg(customerItem));
+    everyOneRefused(QDate(2010, 7, 3)); // after it, while it stands
+    EXPECT_EQ(
+        db::RefusalReasons::explain(payment.lastFailureReason()).sentence,
+        QStringLiteral("Line 1: invoice 8001 was translated on 30/06/2010; nothing dated on or before that "
+                       "day can be taken off it, nor anything while that translation is not reversed."));
 
+    // The lists leave the items out from the translation's day until it is reversed.
     EXPECT_EQ(offered(arAdjust, QStringLiteral("Boston Imports")).size(), 1) << "translated after today";
     db::CompanyDatabase::setToday(QDate(2010, 6, 30));
-    EXPECT_EQ(offered(arAdjust, QStringLiteral("Boston Imports")), QStringList())
-        << "from the translation's day on";
     EXPECT_EQ(offered(collection, QStringLiteral("Boston Imports")), QStringList());
-    EXPECT_EQ(offered(payment, QStringLiteral("Ohio Tools")), QStringList());
     EXPECT_EQ(offered(apAdjust, QStringLiteral("Ohio Tools")), QStringList());
     ASSERT_NE(postForex(reverseReceivables, {customerItem}, 2010, 7).toLongLong(), 0)
         << lastReason.toStdString();
+    ASSERT_NE(postForex(reversePayables, {8001}, 2010, 7).toLongLong(), 0) << lastReason.toStdString();
     EXPECT_EQ(offered(collection, QStringLiteral("Boston Imports")).size(), 1)
         << "offered again once reversed";
-    EXPECT_NE(settle(arAdjust, {{customerItem, "100", 4100}}, onTheDay).toLongLong(), 0)
-        << lastReason.toStdString();
+
+    // Reversed, the items still take nothing dated on the translation's day;
+    // the day after, everything.
+    everyOneRefused(QDate(2010, 6, 30));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT printf('%.2f', SUM(Amount_NU) / 10000.0) FROM Ledger_T "
+                                    "WHERE GL_ID = %1 AND date_dt <= '2010-06-30'")
+                         .arg(kForeign)),
+              QStringLiteral("1391.00"))
+        << "the customer's account at the period's end is still 1,070 open x 1.30";
+    for (const auto& [data, write, reason, failure] : post(QDate(2010, 7, 1), QStringLiteral("80701")))
+        EXPECT_NE(write().toLongLong(), 0) << reason.toStdString() << ": " << lastReason.toStdString();
 }
 
 TEST_F(ForexTest, TheBooksRefuseATranslationOrReversalThatDoesNotMatchAnOpenItem) {

@@ -2,10 +2,13 @@
 // period chosen from the list, items dragged in read-only with their
 // translation amounts, the year and period boxes checked, and the document
 // posted or refused; a reversal's list read at load and NEW.
+#include "cash/frmCashPymnt.h"
 #include "forex/frmFX.h"
 #include "forex/frmFX_AR.h"
 #include "forex/frmFX_Reversal.h"
 #include "forex/frmFX_Reversal_AR.h"
+#include "sales/frmSale_CN.h"
+#include "sales/frmSale_Entry_Adj.h"
 #include "support/ForexBook.h"
 #include "support/gui/EntryGestures.h"
 #include "support/gui/WindowTest.h"
@@ -45,6 +48,10 @@ protected:
 using TranslationTest = ForexWindowTest<frmFX_AR>;
 using PayablesTranslationTest = ForexWindowTest<frmFX>;
 using ReversalTest = ForexWindowTest<frmFX_Reversal>;
+// The documents that change an item a translation holds off.
+using PaymentTest = ForexWindowTest<frmCashPymnt>;
+using CreditNoteTest = ForexWindowTest<frmSale_CN>;
+using JournalEntryTest = ForexWindowTest<frmSale_Entry_Adj>;
 
 } // namespace
 
@@ -146,4 +153,68 @@ TEST_F(ReversalTest, TheListIsReadAtLoadAndNewAndAReversalMustComeAfterItsTransl
     window->cmdNew->click();
     EXPECT_EQ(window->hfgProducts->rows(), 0) << "nothing left to reverse";
     EXPECT_EQ(window->txtSubTotal->text(), QStringLiteral("$ 0.00"));
+}
+
+// A translated item refused before the books: by the settlement frame, the
+// credit lines and the party journal frame, each naming the invoice and the
+// translation's day, with nothing written and everything kept as typed.
+TEST_F(PaymentTest, APaymentDatedOnATranslationsDayIsRefusedThoughTheTranslationIsReversed) {
+    ASSERT_NE(postForex(fxPayables, {8001}, 2010, 6, QStringLiteral("6")).toLongLong(), 0);
+    ASSERT_NE(postForex(reversePayables, {8001}, 2010, 7).toLongLong(), 0) << lastReason.toStdString();
+    open();
+    choose(window->party->cboCompany, QStringLiteral("Ohio Tools"));
+    choose(window->cboBank, QStringLiteral("City Bank"));
+    window->txtCheque->setText(QStringLiteral("CHQ-1"));
+    window->cboEmployee->setCurrentIndex(0);
+    window->party->txtPymntRate->setText(QStringLiteral("1.3"));
+    window->dtpOrder->setDate(QDate(2010, 6, 30));
+    test::dropPickRow(*window, test::pickRowOf(*window, 0, QStringLiteral("8001")));
+    test::editLineCell(*window, 0, QStringLiteral("Description"), QStringLiteral("paid"));
+    test::editLineCell(*window, 0, QStringLiteral("Allocate"), QStringLiteral("100"));
+    const int documents = count(QStringLiteral("Document_T"));
+    EXPECT_EQ(post(), QStringLiteral("Line 1: invoice 8001 was translated on 30/06/2010; nothing dated on or "
+                                     "before that day can change it, nor anything while that translation is "
+                                     "not reversed."));
+    EXPECT_EQ(count(QStringLiteral("Document_T")), documents);
+    EXPECT_EQ(test::lineCell(*window, 0, QStringLiteral("Allocate")), QStringLiteral("100"));
+    window->dtpOrder->setDate(QDate(2010, 7, 1));
+    EXPECT_TRUE(post().startsWith(frmCashPymnt::kText.textOf(QStringLiteral("Posted"))));
+}
+
+TEST_F(CreditNoteTest, ACreditNoteLineOnAnInvoiceUnderATranslationIsRefused) {
+    ASSERT_NE(postForex(fxReceivables, {item}, 2010, 6, QStringLiteral("6")).toLongLong(), 0);
+    open();
+    window->cboEmployee->setCurrentIndex(0);
+    choose(window->party->cboCompany, QStringLiteral("Boston Imports"));
+    window->dtpCNDate->setDate(QDate(2010, 7, 5)); // after the translation, which stands
+    const int documents = count(QStringLiteral("Document_T"));
+    test::dropPickRow(*window, 0);
+    test::editLineCell(*window, 0, QStringLiteral("Description"), QStringLiteral("returned"));
+    test::editLineCell(*window, 0, QStringLiteral("Qty_to_cn"), QStringLiteral("1"));
+    EXPECT_EQ(post(), QStringLiteral("Line 1: invoice %1 was translated on 30/06/2010; nothing dated on or "
+                                     "before that day can change it, nor anything while that translation is "
+                                     "not reversed.")
+                          .arg(item));
+    EXPECT_EQ(count(QStringLiteral("Document_T")), documents);
+    EXPECT_EQ(window->lines().recordCount(), 1);
+}
+
+TEST_F(JournalEntryTest, AnEntryOnAnInvoiceUnderATranslationIsRefusedWithTheFocusOnItsNumber) {
+    ASSERT_NE(postForex(fxReceivables, {item}, 2010, 6, QStringLiteral("6")).toLongLong(), 0);
+    open();
+    choose(window->party->cboCompany, QStringLiteral("Boston Imports"));
+    window->txtinvno->setText(QString::number(item));
+    window->party->txtCurRate->setText(QStringLiteral("1.3"));
+    window->cboEmployee->setCurrentIndex(0);
+    window->dtpOrder->setDate(QDate(2010, 6, 29));
+    test::dropPickRow(*window, test::pickRowOf(*window, 0, QStringLiteral("4100")));
+    test::editLineCell(*window, 0, QStringLiteral("Description"), QStringLiteral("adjusted"));
+    test::editLineCell(*window, 0, QStringLiteral("Qty_to_Bill"), QStringLiteral("1"));
+    test::editLineCell(*window, 0, QStringLiteral("Unit_Price"), QStringLiteral("10"));
+    EXPECT_EQ(post(),
+              QStringLiteral("Invoice %1 was translated on 30/06/2010; no entry dated on or before that "
+                             "day can change it, nor any while that translation is not reversed.")
+                  .arg(item));
+    EXPECT_EQ(count(QStringLiteral("Sales_Adj_T")), 0);
+    EXPECT_TRUE(focusedIn(window->txtinvno));
 }

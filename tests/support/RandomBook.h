@@ -150,6 +150,9 @@ private:
     int pick(int n) { return static_cast<int>(m_random() % static_cast<std::uint64_t>(n)); }
     bool chance(int oneIn) { return pick(oneIn) == 0; }
     QDate nextDate();
+    // Whether a translation holds a document dated `date` off a party's item:
+    // one not yet reversed, or one of that day or later.
+    bool translationHolds(bool customers, int party, qint64 invNo, const QDate& date);
     QString price(int lowUnits, int highUnits);
     QStringList items();
     // Every table's row count and a checksum of the posted tables.

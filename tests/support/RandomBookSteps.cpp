@@ -490,6 +490,18 @@ RandomBook::Attempt RandomBook::vatAdjustment(bool invalid) {
     return a;
 }
 
+// Whether a translation holds a document dated `date` off a party's item:
+// one not yet reversed, or one of that day or later.
+bool RandomBook::translationHolds(bool customers, int party, qint64 invNo, const QDate& date) {
+    return !firstValue(QStringLiteral(
+                           "SELECT 1 FROM %1 WHERE creditorid = ? AND inv_no = ? AND (Reversed_By IS NULL "
+                           "OR Trans_Date >= ?)")
+                           .arg(customers ? QLatin1String("Forex_Unrealised_AR_T")
+                                          : QLatin1String("Forex_Unrealised_T")),
+                       {Variant(std::int64_t{party}), Variant(std::int64_t{invNo}), Variant(date)})
+                .isEmpty();
+}
+
 RandomBook::Attempt RandomBook::creditNote(bool customers, bool invalid) {
     std::shared_ptr<PartyDataClass> data;
     if (customers)
@@ -519,7 +531,16 @@ RandomBook::Attempt RandomBook::creditNote(bool customers, bool invalid) {
         if (lineGross(o) > openOf(o))
             beyondOpen.push_back(o);
     std::erase_if(offered, [&](const QStringList& o) { return lineGross(o) > openOf(o); });
-    if (offered.empty() && !(invalid && !beyondOpen.empty()))
+    // A line of an invoice a translation holds off the note's day, left to the refusal.
+    const QDate date = nextDate();
+    std::vector<QStringList> held;
+    std::erase_if(offered, [&](const QStringList& o) {
+        if (!translationHolds(customers, p.code, o[4].toLongLong(), date))
+            return false;
+        held.push_back(o);
+        return true;
+    });
+    if (offered.empty() && !(invalid && (!beyondOpen.empty() || !held.empty())))
         return customers ? salesInvoice(invalid) : purchaseInvoice(invalid);
     choose(offered, 3);
     // Lines of one invoice together may owe more than it does: keep those it covers.
@@ -535,10 +556,13 @@ RandomBook::Attempt RandomBook::creditNote(bool customers, bool invalid) {
         offered = {beyondOpen.front()};
         a.expected = customers ? QStringLiteral("Sales_T: credit exceeds the invoice's open amount")
                                : QStringLiteral("Purchases_T: credit exceeds the invoice's open amount");
+    } else if (invalid && !held.empty() && (offered.empty() || chance(2))) {
+        offered = {held.front()};
+        a.expected = customers ? QStringLiteral("Sales_T: credit note held back by a translation")
+                               : QStringLiteral("Purchases_T: credit note held back by a translation");
     }
     if (offered.empty())
         return customers ? salesInvoice(invalid) : purchaseInvoice(invalid);
-    const QDate date = nextDate();
     qint64 cnNo = 1000000LL * m_tag + 1000 + ++m_made;
     const auto used = m_creditNumbers.find(p.code);
     if (!customers && invalid && a.expected.isEmpty() && chance(2) && used != m_creditNumbers.end()) {
@@ -634,40 +658,33 @@ RandomBook::Attempt RandomBook::settlement(Settles which, bool invalid) {
         offered = rowsOf(data->Get_Customer_Order(p.name), [](const Recordset&) { return true; });
     }
     const QString table = customers ? QStringLiteral("Sales_T: ") : QStringLiteral("Purchases_T: ");
-    // An item under a translation not yet reversed waits for the reversal. The
-    // list still shows one translated after today; made invalid, the step
-    // settles it on or after the translation's day.
-    std::vector<std::pair<QStringList, QDate>> translated;
+    // An item a translation holds off the settlement's day (one not yet
+    // reversed, or one of that day or later; the list still shows one
+    // translated after today, or reversed) is left out; made invalid, the
+    // step settles one such item alone, the refusal expected.
+    QDate date = nextDate();
+    std::vector<QStringList> held;
     std::erase_if(offered, [&](const QStringList& o) {
-        const QString day = firstValue(
-            QStringLiteral(
-                "SELECT MAX(Trans_Date) FROM %1 WHERE creditorid = ? AND inv_no = ? AND Reversed_By "
-                "IS NULL")
-                .arg(customers ? QLatin1String("Forex_Unrealised_AR_T")
-                               : QLatin1String("Forex_Unrealised_T")),
-            {Variant(std::int64_t{p.code}), Variant(std::int64_t{o[0].toLongLong()})});
-        if (day.isEmpty())
+        if (!translationHolds(customers, p.code, o[0].toLongLong(), date))
             return false;
-        translated.emplace_back(o, QDate::fromString(day, Qt::ISODate));
+        held.push_back(o);
         return true;
     });
-    const bool settlesTranslated = invalid && !translated.empty() && (offered.empty() || chance(2));
-    if (offered.empty() && !settlesTranslated)
+    const bool settlesHeld = invalid && !held.empty() && (offered.empty() || chance(2));
+    if (offered.empty() && !settlesHeld)
         return customers ? salesInvoice(invalid) : purchaseInvoice(invalid);
-    if (!offered.empty())
+    if (settlesHeld) {
+        // Its invoice is dated no later than the translation, so it stays held.
+        offered = {held.front()};
+        a.expected = table + QStringLiteral("settlement held back by a translation");
+    } else {
         choose(offered, 3);
-    QDate translatedDay;
-    if (settlesTranslated) {
-        offered.push_back(translated.front().first);
-        translatedDay = translated.front().second;
-        a.expected = table + QStringLiteral("invoice translated and not yet reversed");
     }
     const QString rate = foreign ? QLatin1String(kRates[pick(4)]) : QLatin1String("1");
     Recordset header = data->newHeader();
     assignText(header, QStringLiteral("CustomerID"), QString::number(p.code));
     assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
     // Dated on or after every invoice it settles, as the window asks.
-    QDate date = std::max(nextDate(), translatedDay);
     for (const QStringList& o : offered)
         date = std::max(date, data->Get_Invoice_Date(p.code, o[0].toLongLong()));
     m_date = date;
@@ -844,6 +861,19 @@ RandomBook::Attempt RandomBook::partyJournalEntry(bool invalid, bool sales) {
         if (sales && !foreign && std::get<0>(key) == side && std::get<1>(key) == p.code && open > 0 &&
             chance(4))
             invNo = std::get<2>(key);
+    const QDate date = nextDate();
+    // Made invalid, a foreign customer's entry may add to an item a
+    // translation holds off the entry's day.
+    const QString held =
+        sales && foreign && invalid && chance(2)
+            ? firstValue(QStringLiteral("SELECT inv_no FROM Forex_Unrealised_AR_T WHERE creditorid = ? AND "
+                                        "(Reversed_By IS NULL OR Trans_Date >= ?) ORDER BY Row_ID LIMIT 1"),
+                         {Variant(std::int64_t{p.code}), Variant(date)})
+            : QString();
+    if (!held.isEmpty()) {
+        invNo = held.toLongLong();
+        a.expected = QStringLiteral("Sales_Adj_T: entry held back by a translation");
+    }
     const auto used = m_invoiceNumbers.find(p.code);
     if (!sales && invalid && chance(3) && used != m_invoiceNumbers.end()) {
         invNo = used->second[static_cast<size_t>(pick(static_cast<int>(used->second.size())))];
@@ -853,7 +883,7 @@ RandomBook::Attempt RandomBook::partyJournalEntry(bool invalid, bool sales) {
     assignText(header, QStringLiteral("CustomerID"), QString::number(p.code));
     assignText(header, QStringLiteral("EmployeeID"), QString::number(m_employee));
     assignText(header, QStringLiteral("inv_no"), QString::number(invNo));
-    header.setValue(QStringLiteral("Date"), Variant(nextDate()));
+    header.setValue(QStringLiteral("Date"), Variant(date));
     assignText(header, QStringLiteral("Cur_Type"), p.currency);
     assignText(header, QStringLiteral("Cur_Rate"),
                foreign ? QLatin1String(kRates[pick(4)]) : QLatin1String("1"));

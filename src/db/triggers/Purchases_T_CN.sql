@@ -13,6 +13,7 @@ CREATE TRIGGER Purchases_T_guard_CN BEFORE INSERT ON Purchases_T WHEN upper(NEW.
   -- ${Sign} = -1
   -- ${InvoiceDate} = b.date_dt
   -- ${Line} = (SELECT count(*) + 1 FROM Purchases_T WHERE doc_type = 'CN' AND sm_posting_id = NEW.sm_posting_id)
+  -- ${Unrealised} = Forex_Unrealised_T
   -- The supplier's credit note number is the document's, and new for the supplier: the first line
   -- found under it belongs to this posting, if to any.
   SELECT CASE

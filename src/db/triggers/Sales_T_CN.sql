@@ -12,6 +12,7 @@ CREATE TRIGGER Sales_T_guard_CN BEFORE INSERT ON Sales_T WHEN upper(NEW.doc_type
   -- ${Sign} = 1
   -- ${InvoiceDate} = (SELECT OrderDate FROM Orders WHERE OrderID = b.inv_no)
   -- ${Line} = (SELECT count(*) + 1 FROM Sales_T WHERE doc_type = 'CN' AND sm_posting_id = NEW.sm_posting_id)
+  -- ${Unrealised} = Forex_Unrealised_AR_T
 END;
 
 CREATE TRIGGER Sales_T_post_CN AFTER INSERT ON Sales_T WHEN upper(NEW.doc_type) = 'CN' BEGIN

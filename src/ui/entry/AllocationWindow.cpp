@@ -108,7 +108,8 @@ CheckList AllocationWindow::postChecks() {
          notBeforeTheGoods(
              invoice, invoice,
              [this](std::int64_t number, const QString&) { return invoiceDate(party->key(), number); },
-             qtext(kText["BeforeInvoice"]))},
+             qtext(kText["BeforeInvoice"])),
+         notUnderTranslation(invoice)},
     });
 }
 

@@ -236,7 +236,8 @@ CheckList EntryWindow::creditedLineChecks(const std::function<QDate(const RowVie
     const CreditLines& kind = *m_creditLines;
     CheckList checks{quantityLineChecks(),
                      notBeforeEarlier(kind.picked[CreditLines::Invoice], kind.picked[CreditLines::Item],
-                                      invoiceDay, beforeMessage, kind.lineDate)};
+                                      invoiceDay, beforeMessage, kind.lineDate),
+                     notUnderTranslation(kind.picked[CreditLines::Invoice], kind.lineDate)};
     if (!kind.lineDate.isEmpty())
         checks.push_back(linesInOneYear(kind.lineDate, yearsMessage));
     checks.push_back(noLinesCheck(noLinesMessage));
@@ -515,6 +516,30 @@ Check EntryWindow::notBeforeEarlier(const QString& numberField, const QString& i
         return refusingLine(line.index(), text);
     }
     return refusingLine(-1, {});
+}
+
+Check EntryWindow::notUnderTranslation(const QString& numberField, const QString& dateField) {
+    const QString partyKey = party ? party->key() : QString();
+    for (const RowView line : m_lines.rows()) {
+        const QDate day = translationDay(partyKey, line.integer(numberField),
+                                         dateField.isEmpty() ? dtpOrder->date() : line.date(dateField));
+        if (day.isValid())
+            return refusingLine(line.index(),
+                                qtext(kSharedText["TranslatedLine"])
+                                    .arg(QString::number(line.index() + 1), line.text(numberField),
+                                         day.toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+    return refusingLine(-1, {});
+}
+
+Check EntryWindow::notUnderTranslation(QLineEdit* numberBox) {
+    bool whole = false;
+    const qint64 number = numberBox->text().trimmed().toLongLong(&whole);
+    const QDate day = whole && party ? translationDay(party->key(), number, dtpOrder->date()) : QDate();
+    return Check::when([day] { return day.isValid(); },
+                       qtext(kSharedText["Translated"])
+                           .arg(QString::number(number), day.toString(QStringLiteral("dd/MM/yyyy"))),
+                       numberBox);
 }
 
 Check EntryWindow::refusingLine(int row, const QString& message, QWidget* focus) {

@@ -56,6 +56,10 @@ public:
          "The lines are too large to be added up: enter smaller quantities or prices, or post fewer lines"},
         {"DropOnChoice", "The lines listed are not posted. Start a new document and discard them?"},
         {"DropOnClose", "The lines listed are not posted. Close the window and discard them?"},
+        {"TranslatedLine", "Line %1: invoice %2 was translated on %3; nothing dated on or before that day "
+                           "can change it, nor anything while that translation is not reversed."},
+        {"Translated", "Invoice %1 was translated on %2; no entry dated on or before that day can change it, "
+                       "nor any while that translation is not reversed."},
     });
     static inline const QString kTotalPicture = QStringLiteral("$ ##0.00");
     // What a total box without a design text of its own shows until the
@@ -174,6 +178,13 @@ protected:
     // The accounts of the chart (Get_GL_Code); none unless the window's data
     // class serves the frame (DataEntryWindow).
     virtual Recordset readChart() { return {}; }
+    // The day of a translation of the party's invoice that holds a document
+    // dated `date` off it (Get_Translation_Day): none unless the window's
+    // data class serves the frame and reads it.
+    virtual QDate translationDay(const QString& partyKey, std::int64_t invoice, const QDate& date) {
+        (void)partyKey, (void)invoice, (void)date;
+        return {};
+    }
 
     // --- the window's own ------------------------------------------------
     virtual LineLook lineLook() const = 0;
@@ -275,6 +286,7 @@ protected:
     // The last checks of a credit note: the kind's checks over every line, no
     // line dated before its invoice (invoiceDay reads that day; the message
     // gets the line's place, the invoice, the item and the day as %1 to %4),
+    // no line on an invoice a translation holds off (notUnderTranslation),
     // lines of their own dates all in one year (yearsMessage), and at least
     // one line.
     CheckList creditedLineChecks(const std::function<QDate(const RowView& line)>& invoiceDay,
@@ -308,6 +320,13 @@ protected:
     Check notBeforeEarlier(const QString& numberField, const QString& itemField,
                            const std::function<QDate(const RowView& line)>& earlierDay,
                            const QString& message, const QString& dateField = {});
+    // Fails at the first line whose invoice (numberField) a translation of
+    // the party's holds off (translationDay): one not yet reversed, or one
+    // dated on or after the line's date (dateField; the document's where
+    // none). The refusal names the line, the invoice and that day.
+    Check notUnderTranslation(const QString& numberField, const QString& dateField = {});
+    // The same for the document's one invoice, typed in numberBox.
+    Check notUnderTranslation(QLineEdit* numberBox);
     // The last checks of a document that bills an earlier one's lines: the
     // kind's checks over every line, no line dated before its goods, and at
     // least one line.
@@ -486,6 +505,12 @@ protected:
             return {};
     }
     Recordset readChart() override { return m_data->Get_GL_Code(); }
+    QDate translationDay(const QString& partyKey, std::int64_t invoice, const QDate& date) override {
+        if constexpr (requires(Data & data) { data.Get_Translation_Day(invoice, invoice, date); })
+            return m_data->Get_Translation_Day(partyKey.toLongLong(), invoice, date);
+        else
+            return Base::translationDay(partyKey, invoice, date);
+    }
     // The party reads of the data class over a table of parties: its
     // Get_Table_Recordset, Get_Customer_Details and Get_ID.
     KeyReads partyReads(const QString& table) {

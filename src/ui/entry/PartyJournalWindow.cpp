@@ -116,7 +116,8 @@ CheckList PartyJournalWindow::postChecks() {
             m_look.totalBelowZero, dgrOrderDetails));
     }
     return inOrder({party->checks(qtext(kJournalText["CompanyInvalid"])),
-                    {Check::notWholeNumber(txtinvno, qtext(kJournalText["InvNoNotNumber"]))},
+                    {Check::notWholeNumber(txtinvno, qtext(kJournalText["InvNoNotNumber"])),
+                     notUnderTranslation(txtinvno)},
                     party->rateChecks(),
                     credit,
                     employeeChecks(),
