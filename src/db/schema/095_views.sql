@@ -86,7 +86,15 @@ HAVING COUNT(DISTINCT j.Year_SI) = 1                          -- one year
 -- Deliveries and stock adjustments that count stock down share it; Line_No is the source line's
 -- place in its document, which a refusal names. An issue without a layer names the item's costing
 -- method (Cost_Method, its account set's), which chooses the trigger that walks the layers.
+-- An issue from a named layer (a stock count's line) is written into Stock_Issue_Layer_V instead,
+-- of the same columns: a delivery's issue then never enters the named layer's trigger, nor a
+-- count's the triggers that walk the layers.
 CREATE VIEW Stock_Issue_V AS
+  SELECT NULL AS Pdt_ID_VC, NULL AS Qty, NULL AS LayerID, NULL AS date_dt, NULL AS Doc_Type,
+         NULL AS Post_Seq, NULL AS Post_No, NULL AS Src_Table, NULL AS Src_Row, NULL AS Descrip_VC,
+         NULL AS Line_No, NULL AS Cost_Method
+  WHERE 0;
+CREATE VIEW Stock_Issue_Layer_V AS
   SELECT NULL AS Pdt_ID_VC, NULL AS Qty, NULL AS LayerID, NULL AS date_dt, NULL AS Doc_Type,
          NULL AS Post_Seq, NULL AS Post_No, NULL AS Src_Table, NULL AS Src_Row, NULL AS Descrip_VC,
          NULL AS Line_No, NULL AS Cost_Method

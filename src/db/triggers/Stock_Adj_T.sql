@@ -54,7 +54,7 @@ END;
 CREATE TRIGGER Stock_Adj_T_down AFTER INSERT ON Stock_Adj_T
 WHEN NEW.qty_nu < COALESCE((SELECT Qty_Left FROM Stock_Layer_T WHERE Layer_Ref = NEW.Doc_ID), 0) BEGIN
   -- Counted down: the stock row gives the difference at cost.
-  INSERT INTO Stock_Issue_V (Pdt_ID_VC, Qty, LayerID, date_dt, Doc_Type, Post_Seq, Post_No, Src_Table, Src_Row,
+  INSERT INTO Stock_Issue_Layer_V (Pdt_ID_VC, Qty, LayerID, date_dt, Doc_Type, Post_Seq, Post_No, Src_Table, Src_Row,
                              Descrip_VC, Line_No)
   SELECT NEW.Pdt_ID_VC, Qty_Left - NEW.qty_nu, LayerID, NEW.date_dt, 'ADJ', 'DOC', NEW.DocID, 'Stock_Adj_T',
          NEW.Row_ID, NEW.Descrip_VC, (SELECT count(*) FROM Stock_Adj_T WHERE DocID = NEW.DocID AND Row_ID <= NEW.Row_ID)

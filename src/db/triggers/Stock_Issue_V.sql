@@ -73,7 +73,7 @@ END;
 -- An issue from a named layer (a stock count's line) takes it from that layer alone, whatever
 -- the item's other layers: one move, FIFO at the layer's own cost, AVEG at the item's average,
 -- and the layer and the item lose what it took.
-CREATE TRIGGER Stock_Issue_V_layer INSTEAD OF INSERT ON Stock_Issue_V WHEN NEW.LayerID IS NOT NULL BEGIN
+CREATE TRIGGER Stock_Issue_V_layer INSTEAD OF INSERT ON Stock_Issue_Layer_V WHEN NEW.LayerID IS NOT NULL BEGIN
   -- @use Stock_Issue_Checks
 
   INSERT INTO Stock_Move_T (Pdt_ID_VC, date_dt, Doc_Type, Post_Seq, Post_No, Src_Table, Src_Row, LayerID,
