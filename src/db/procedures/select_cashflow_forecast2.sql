@@ -7,55 +7,47 @@
 -- period of its due month counted from this month (Period 01), an overdue item in Period 01 and one
 -- due more than eleven months ahead in Period 12. Customers first, then suppliers, each by party and
 -- invoice. An item's due date is its invoice date plus its party's credit term.
--- The items are summed in one pass over the open-item index, which holds their legs in this order
--- with their amounts and dates, so the rows come out in order without a sort. An item's due month
--- (its yyyymm) is the earliest of its invoice legs' due months, the month of its earliest invoice
--- date plus the term; written alike in every period column, it is worked out once an item (SQLite
--- keeps one figure for an aggregate written alike) and compared with the months counted from this
--- one, each worked out once.
-WITH months AS (
-  SELECT strftime('%Y%m', db_today(), 'start of month', '+0 months') AS m01,
-         strftime('%Y%m', db_today(), 'start of month', '+1 months') AS m02,
-         strftime('%Y%m', db_today(), 'start of month', '+2 months') AS m03,
-         strftime('%Y%m', db_today(), 'start of month', '+3 months') AS m04,
-         strftime('%Y%m', db_today(), 'start of month', '+4 months') AS m05,
-         strftime('%Y%m', db_today(), 'start of month', '+5 months') AS m06,
-         strftime('%Y%m', db_today(), 'start of month', '+6 months') AS m07,
-         strftime('%Y%m', db_today(), 'start of month', '+7 months') AS m08,
-         strftime('%Y%m', db_today(), 'start of month', '+8 months') AS m09,
-         strftime('%Y%m', db_today(), 'start of month', '+9 months') AS m10,
-         strftime('%Y%m', db_today(), 'start of month', '+10 months') AS m11,
-         strftime('%Y%m', db_today(), 'start of month', '+11 months') AS m12)
-SELECT l.Party_ID AS "Acct Code", COALESCE(c.CompanyName, s.CompanyName) AS "Customer Name", l.Inv_No AS "Inv_no",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            <= (SELECT m01 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 01",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m02 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 02",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m03 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 03",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m04 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 04",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m05 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 05",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m06 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 06",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m07 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 07",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m08 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 08",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m09 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 09",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m10 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 10",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            = (SELECT m11 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 11",
-       CASE WHEN MIN(CASE WHEN l.Leg = 'ITEM' THEN strftime('%Y%m', l.date_dt, '+' || COALESCE(c.Credit_Term, s.Credit_Term, 0) || ' days') END)
-            >= (SELECT m12 FROM months) THEN SUM(l.Amount_NU) ELSE 0 END AS "Period 12",
-       SUM(l.Amount_NU) AS "Total"
-FROM Ledger_T l INDEXED BY Ledger_Item
-LEFT JOIN Customers c ON l.Party_Kind = 'C' AND c.CustomerID = l.Party_ID
-LEFT JOIN Creditors s ON l.Party_Kind = 'S' AND s.CustomerID = l.Party_ID
-WHERE l.Party_Kind IN ('C', 'S') AND l.Leg IN ('ITEM', 'SETTLE')
-GROUP BY l.Party_Kind, l.Party_ID, l.Inv_No
-HAVING CASE l.Party_Kind WHEN 'C' THEN SUM(l.Cur_Amount) ELSE -SUM(l.Cur_Amount) END > 0
-ORDER BY l.Party_Kind, l.Party_ID, l.Inv_No;
+-- Each item's open amounts and invoice date are read from its kept row (Open_Item_T) in key order,
+-- so the rows come out in order without a sort and an item costs the same however many settlements
+-- and credits it had. Rather than working out each item's due date, each party's term is taken off
+-- the first day of every month counted from this one, once a party (d): an item falls due in a
+-- month when its invoice date lies between that month's day and the next's (an item's party is on
+-- file: one with history is not removed). A term written with a minus sign gives no day, as it
+-- gives no due date. The dates are compared as the text they are (+ leaves them without the
+-- column's numeric affinity, which would try each as a number first).
+WITH p AS (
+  SELECT 'C' AS Party_Kind, CustomerID AS Party_ID, CompanyName, COALESCE(Credit_Term, 0) AS term FROM Customers
+  UNION ALL
+  SELECT 'S', CustomerID, CompanyName, COALESCE(Credit_Term, 0) FROM Creditors),
+d AS MATERIALIZED (
+  SELECT p.Party_Kind, p.Party_ID, p.CompanyName,
+         date(db_today(), 'start of month', '+1 months', '-' || p.term || ' days') AS b02,
+         date(db_today(), 'start of month', '+2 months', '-' || p.term || ' days') AS b03,
+         date(db_today(), 'start of month', '+3 months', '-' || p.term || ' days') AS b04,
+         date(db_today(), 'start of month', '+4 months', '-' || p.term || ' days') AS b05,
+         date(db_today(), 'start of month', '+5 months', '-' || p.term || ' days') AS b06,
+         date(db_today(), 'start of month', '+6 months', '-' || p.term || ' days') AS b07,
+         date(db_today(), 'start of month', '+7 months', '-' || p.term || ' days') AS b08,
+         date(db_today(), 'start of month', '+8 months', '-' || p.term || ' days') AS b09,
+         date(db_today(), 'start of month', '+9 months', '-' || p.term || ' days') AS b10,
+         date(db_today(), 'start of month', '+10 months', '-' || p.term || ' days') AS b11,
+         date(db_today(), 'start of month', '+11 months', '-' || p.term || ' days') AS b12
+  FROM p)
+SELECT o.Party_ID AS "Acct Code", d.CompanyName AS "Customer Name", o.Inv_No AS "Inv_no",
+       CASE WHEN +o.Inv_Date < d.b02 THEN o.Open_Local ELSE 0 END AS "Period 01",
+       CASE WHEN +o.Inv_Date >= d.b02 AND +o.Inv_Date < d.b03 THEN o.Open_Local ELSE 0 END AS "Period 02",
+       CASE WHEN +o.Inv_Date >= d.b03 AND +o.Inv_Date < d.b04 THEN o.Open_Local ELSE 0 END AS "Period 03",
+       CASE WHEN +o.Inv_Date >= d.b04 AND +o.Inv_Date < d.b05 THEN o.Open_Local ELSE 0 END AS "Period 04",
+       CASE WHEN +o.Inv_Date >= d.b05 AND +o.Inv_Date < d.b06 THEN o.Open_Local ELSE 0 END AS "Period 05",
+       CASE WHEN +o.Inv_Date >= d.b06 AND +o.Inv_Date < d.b07 THEN o.Open_Local ELSE 0 END AS "Period 06",
+       CASE WHEN +o.Inv_Date >= d.b07 AND +o.Inv_Date < d.b08 THEN o.Open_Local ELSE 0 END AS "Period 07",
+       CASE WHEN +o.Inv_Date >= d.b08 AND +o.Inv_Date < d.b09 THEN o.Open_Local ELSE 0 END AS "Period 08",
+       CASE WHEN +o.Inv_Date >= d.b09 AND +o.Inv_Date < d.b10 THEN o.Open_Local ELSE 0 END AS "Period 09",
+       CASE WHEN +o.Inv_Date >= d.b10 AND +o.Inv_Date < d.b11 THEN o.Open_Local ELSE 0 END AS "Period 10",
+       CASE WHEN +o.Inv_Date >= d.b11 AND +o.Inv_Date < d.b12 THEN o.Open_Local ELSE 0 END AS "Period 11",
+       CASE WHEN +o.Inv_Date >= d.b12 THEN o.Open_Local ELSE 0 END AS "Period 12",
+       o.Open_Local AS "Total"
+FROM Open_Item_T o
+LEFT JOIN d ON d.Party_Kind = o.Party_Kind AND d.Party_ID = o.Party_ID
+WHERE o.Party_Kind IN ('C', 'S') AND CASE o.Party_Kind WHEN 'C' THEN o.Open_Cur ELSE -o.Open_Cur END > 0
+ORDER BY o.Party_Kind, o.Party_ID, o.Inv_No;
