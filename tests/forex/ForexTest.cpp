@@ -456,7 +456,9 @@ TEST_F(ForexTest, CheckInvariantsFindsEachLineChangedByHandWithoutItsLegs) {
           "UPDATE Forex_Unrealised_T SET Amount = Amount + 100",
           "UPDATE Forex_Reversal_AR_T SET Period_TI = 6",
           "UPDATE VAT_Control SET vat_status = 1 WHERE VatID = 1",
-          "UPDATE Cash_Adj_T SET GL_ID = Bank_Code_VC", "UPDATE Sales_Adj_T SET qty_to_bill = 2"})
+          "UPDATE Cash_Adj_T SET GL_ID = Bank_Code_VC", "UPDATE Sales_Adj_T SET qty_to_bill = 2",
+          // The collection back-dated into the translated June: the translation no longer matches.
+          "UPDATE Ledger_T SET date_dt = '2010-06-29' WHERE Doc_Kind = 'RC'"})
         sql(QString::fromLatin1(change));
     Recordset rs = db::CompanyDatabase::execute(QStringLiteral("check_invariants"));
     QStringList broken;
@@ -472,7 +474,9 @@ TEST_F(ForexTest, CheckInvariantsFindsEachLineChangedByHandWithoutItsLegs) {
           QStringLiteral("18 reversal days: Forex_Reversal_AR_T row 1 of 6/2010"),
           QStringLiteral("10 VAT: record 1 status 1"),
           QStringLiteral("17 line legs: Cash_Adj_T row 1 lies on its own bank"),
-          QStringLiteral("17 line legs: Sales_Adj_T row 1 on account %1:").arg(kCustomer)})
+          QStringLiteral("17 line legs: Sales_Adj_T row 1 on account %1:").arg(kCustomer),
+          QStringLiteral("20 translations: Forex_Unrealised_AR_T row 1 (item %1 at 2010-06-30)")
+              .arg(customerItem)})
         EXPECT_TRUE(std::any_of(broken.begin(), broken.end(),
                                 [&](const QString& b) { return b.startsWith(expected); }))
             << expected.toStdString() << " not among:\n"
