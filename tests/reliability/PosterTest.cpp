@@ -1,6 +1,7 @@
 // A helper program posts random documents and requests of every kind through
-// the data classes: killed (SIGKILL) at random moments and at chosen steps
-// inside each kind's write, the book reopens sound, every acknowledged
+// the data classes: killed (SIGKILL) at random moments, at chosen steps
+// inside each kind's write and inside a write the books refuse, the book
+// reopens sound, every acknowledged
 // document is whole, the one in flight is whole or absent, and posting goes
 // on; two of them posting on one book at once (two workstations) use no
 // number twice, and a write that meets the other's lock says the book is in use.
@@ -59,6 +60,8 @@ protected:
                     return QString();
             } else if (line.startsWith(QLatin1String("made "))) {
                 inFlight.clear();
+            } else if (line.startsWith(QLatin1String("declined "))) {
+                inFlight.clear(); // refused as expected: nothing of it is kept
             } else if (line.startsWith(QLatin1String("refused "))) {
                 ADD_FAILURE() << line.toStdString();
             } else {
@@ -195,6 +198,29 @@ TEST_F(PosterTest, AKillInsideEachKindsWriteLeavesItWholeOrAbsent) {
         if (HasFatalFailure())
             return;
     }
+}
+
+TEST_F(PosterTest, AKillInsideADocumentBackDatedAroundATranslationLeavesNothingOfIt) {
+    // Settlements, credit notes and journal entries among translations and
+    // their reversals, some made invalid on purpose: the poster stops in the
+    // first the books must refuse for a translation, once its header is saved.
+    PosterRun poster(
+        bookPath(), 60, random(),
+        {QStringLiteral("ORV_BOOK_REFUSALS=1"),
+         QStringLiteral("ORV_BOOK_KINDS=closing rate,translation,reversal,sales invoice,purchase "
+                        "invoice,collection,payment,AR adjustment,AP adjustment,sales credit "
+                        "note,purchase credit note,sales journal entry"),
+         QStringLiteral("ORV_CRASH_STOP=Document_T"),
+         QStringLiteral("ORV_CRASH_REFUSAL=held back by a translation")});
+    ASSERT_EQ(readRun(poster, secondsFromNow(30)), QStringLiteral("ready"));
+    const QStringList words =
+        readRun(poster, secondsFromNow(test::kSanitized ? 600 : 120)).split(QLatin1Char(' '));
+    ASSERT_EQ(words.size(), 4) << words.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(words[0], QStringLiteral("stopped"));
+    poster.kill();
+    readRun(poster, secondsFromNow(5));
+    inFlight.clear(); // stopped before its refusal: nothing of it may be kept
+    expectBookWhole(QStringLiteral("killed inside a refused document"));
 }
 
 TEST_F(PosterTest, TwoWritersAtOnceKeepEveryDocumentWholeAndNumberedOnce) {

@@ -11,6 +11,8 @@
 //   posted <seq> <number> <lines>  the book acknowledged a document (lines as kept)
 //   made <kind>                    the book took a request
 //   refused <kind>|<reason>        a write was refused; posting goes on
+//   declined <kind>|<reason>       a write made invalid on purpose was refused
+//                                  as expected
 //   stopped <step> <seq> <number>  the chosen step of a write was reached;
 //                                  the program waits there to be killed
 //   done                           the steps are made
@@ -21,6 +23,9 @@
 // ORV_BOOK_HOLD, a write (1 = the first; or the next to pass its checks)
 // held open once checked while the file ORV_BOOK_HOLD_FILE exists (at most a
 // minute), so that another writer meets the lock; it says "holding" then.
+// ORV_BOOK_REFUSALS: about one step in ten is made invalid on purpose, the
+// refusal expected; with ORV_CRASH_REFUSAL, the write ORV_CRASH_STOP stops in
+// is the first such step whose expected reason holds that text instead.
 #include "db/CompanyDatabase.h"
 #include "support/RandomBook.h"
 #include "values/DataError.h"
@@ -124,8 +129,14 @@ int main(int argc, char** argv) {
                                                         : QStringLiteral("committed"));
             });
     }
-    book.beforeWrite = [&probe](const test::RandomBook::Step& s) {
+    const bool refusals = qEnvironmentVariableIsSet("ORV_BOOK_REFUSALS");
+    const QString stopInRefusal = qEnvironmentVariable("ORV_CRASH_REFUSAL");
+    if (!stopInRefusal.isEmpty())
+        probe.stopAt = 0;
+    book.beforeWrite = [&probe, stopInRefusal](const test::RandomBook::Step& s) {
         ++probe.write;
+        if (probe.stopAt == 0 && !stopInRefusal.isEmpty() && s.invalid && s.expected.contains(stopInRefusal))
+            probe.stopAt = probe.write;
         probe.saved.clear();
         probe.seq.clear();
         probe.number.clear();
@@ -143,9 +154,11 @@ int main(int argc, char** argv) {
     }
     say(QStringLiteral("ready"));
     for (int i = 0; steps < 0 || i < steps; ++i) {
-        const test::RandomBook::Step s = book.step(false);
+        const test::RandomBook::Step s = book.step(refusals);
         if (!s.failure.isEmpty())
             say(QStringLiteral("refused %1|%2").arg(s.kind, s.reason.isEmpty() ? s.failure : s.reason));
+        else if (s.invalid)
+            say(QStringLiteral("declined %1|%2").arg(s.kind, s.reason));
         else if (s.seq.isEmpty())
             say(QStringLiteral("made %1").arg(s.kind));
         else
