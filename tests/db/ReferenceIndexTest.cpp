@@ -160,15 +160,16 @@ TEST_F(ReferenceIndexes, StockPostsAndTheMovementYearSearchAnIndex) {
     }
 }
 
-// The stock ageing and the adjustments list read each item's open layers, the
-// receivables lists the open items' legs and the forecast the kept open items,
-// from their indexes in the order they print (the paid invoices print by date,
-// so they are sorted).
+// The stock ageing and the adjustments list read each item's open layers, and
+// the receivables reports and the forecast the open items, from their indexes
+// in the order they print (the paid invoices print by date, so they are
+// sorted).
 TEST_F(ReferenceIndexes, ReportsReadTheirIndexInOrder) {
     const std::tuple<const char*, const char*, bool> reads[] = {
         {"select_stock_ageing", "SEARCH l USING COVERING INDEX Stock_Layer_Open (Pdt_ID_VC=?)", false},
         {"stock_balance_adjustment", "SEARCH l USING INDEX Stock_Layer_Open (Pdt_ID_VC=?) LEFT-JOIN", false},
-        {"select_unpaid_ar", "SEARCH l USING COVERING INDEX Ledger_Item (Party_Kind=?)", false},
+        {"select_unpaid_ar", "SEARCH o USING PRIMARY KEY (Party_Kind=?)", false},
+        {"select_AR_Ageing2", "SEARCH o USING PRIMARY KEY (Party_Kind=?)", false},
         {"select_cashflow_forecast2", "SEARCH o USING PRIMARY KEY (Party_Kind=?)", false},
         {"select_paid_ar", "SEARCH l USING INDEX Ledger_Item (Party_Kind=?)", true}};
     for (const auto& [procedure, layers, sorted] : reads) {
