@@ -289,8 +289,9 @@ void ReportPaginator::emitControl(const ReportControl& c, SectionKind kind, int 
     if (height <= 0 && printsText(c.kind))
         height = lineHeight(item.pointSize);
     item.rect = QRect(m_layout.margin() + c.left, y + c.top, c.width, height);
-    // Text that does not fit wraps within what is left of its section.
-    const int room = m_layout.section(kind).height - c.top;
+    // Text that does not fit wraps within its own room: down to what is
+    // printed below it, or the end of its section.
+    const int room = roomBelow(c, kind);
     // A label one line high prints on that line, like a text box, instead of
     // wrapping below its box into the next band.
     if (c.kind == ReportControl::Kind::Label && height < 2 * lineHeight(item.pointSize)) {
@@ -302,6 +303,22 @@ void ReportPaginator::emitControl(const ReportControl& c, SectionKind kind, int 
     else if (c.kind == ReportControl::Kind::Function)
         printValue(item, c, sumOf(c, kind, ctx), room);
     m_current.items.push_back(std::move(item));
+}
+
+// The height a control's text may take: from its top down to the first text,
+// line or frame edge below it that it would run into, or its section's end.
+int ReportPaginator::roomBelow(const ReportControl& c, SectionKind kind) const {
+    const ReportSection& section = m_layout.section(kind);
+    int bottom = section.height;
+    for (const ReportControl& other : section.controls) {
+        if (&other == &c || other.left >= c.left + c.width || c.left >= other.left + std::max(other.width, 1))
+            continue;
+        if (other.top > c.top)
+            bottom = std::min(bottom, other.top);
+        else if (other.kind == ReportControl::Kind::Shape && other.top + other.height > c.top)
+            bottom = std::min(bottom, other.top + other.height); // the frame it stands in
+    }
+    return bottom - c.top;
 }
 
 // A value prints whole on its one line: money in its layout's picture (or

@@ -70,6 +70,7 @@ private:
     Variant sumOf(const ReportControl& c, SectionKind kind, const Context& ctx) const;
     void printValue(DisplayItem& item, const ReportControl& c, const Variant& value, int room);
     QString formatted(const ReportControl& c, const Variant& value, const QString& picture);
+    int roomBelow(const ReportControl& c, SectionKind kind) const;
 
     const ReportLayout& m_layout;
     ShapedRows::Ptr m_rows;

@@ -1,8 +1,9 @@
 // The "AR Reports" window over invoices and a collection posted through
 // their data classes: its two frames, the checks and conversions of the
 // four number boxes, each report shown and shown again with current
-// figures, the layouts printed as the clerk reads them, and a long invoice
-// whose seller, signature and interest sentence print on every page.
+// figures, the layouts printed as the clerk reads them, a long invoice
+// whose seller, signature and interest sentence print on every page, and a
+// statement of a customer whose name takes more than its line.
 #include "ar/frmAR.h"
 #include "reports/ReportLauncher.h"
 #include "reports/ReportPaginator.h"
@@ -284,4 +285,60 @@ TEST_F(frmARTest, AJournalEntrysNumberPrintedAsAnInvoiceIsToldSoInsteadOfAnEmpty
     press("Command4");
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.lastText().toStdString();
     EXPECT_EQ(rowsOf(DE_AR::cmInvoice_Grouping)->rowCount(), 1);
+}
+
+TEST(rptSOA, ALongNameStaysAboveTheAddressAndTheDatesShareOneFormat) {
+    std::vector<FieldInfo> fields;
+    for (const char* name : {"companyname", "address", "city", "country", "phone", "fax", "cur_type",
+                             "doc_type", "descrip_vc", "reference"})
+        fields.push_back({QString::fromLatin1(name), DataType::Text, 60});
+    for (const char* name : {"customerid", "credit_term", "Days Overdue"})
+        fields.push_back({QString::fromLatin1(name), DataType::Integer, 0});
+    for (const char* name : {"<30dys", "30dys-60dys", "60dys-90dys", "90dys-120dys", ">120dys", "amt"})
+        fields.push_back({QString::fromLatin1(name), DataType::Currency, 0});
+    for (const char* name : {"date_dt", "Due_date"})
+        fields.push_back({QString::fromLatin1(name), DataType::Date, 0});
+    const QString name = QStringLiteral("Worldwide Precision Engineering Holdings");
+    const Variant zero(Currency::parse("0"));
+    std::vector<std::vector<Variant>> rows{{Variant(name),
+                                            Variant("12 Harbour Front Avenue"),
+                                            Variant("Singapore"),
+                                            Variant("SINGAPORE"),
+                                            Variant("6221 0000"),
+                                            Variant("6221 0001"),
+                                            Variant("SGD"),
+                                            Variant("INV"),
+                                            Variant("sold"),
+                                            Variant("7"),
+                                            Variant(std::int32_t(1200)),
+                                            Variant(std::int32_t(30)),
+                                            Variant(std::int32_t(43)),
+                                            zero,
+                                            zero,
+                                            zero,
+                                            zero,
+                                            zero,
+                                            Variant(Currency::parse("107")),
+                                            Variant(QDate(2026, 10, 1)),
+                                            Variant(QDate(2026, 12, 13))}};
+    const DE_AR source;
+    const ShapedRows::Ptr grouped = ShapeGrouper::group(
+        source.command(DE_AR::cmSOA_Grouping).shape(),
+        ShapedRows::fromRecordset(Recordset::detached(std::move(fields), std::move(rows))));
+    ReportPaginator::Options o;
+    o.paper = QPageSize::A4;
+    const ReportDocument doc = ReportPaginator::paginate(rptSOA(), grouped, o);
+    ASSERT_FALSE(doc.pages.empty());
+    const auto item = [&doc](const QString& text) -> const DisplayItem* {
+        for (const DisplayItem& i : doc.pages[0].items)
+            if (i.text == text)
+                return &i;
+        return nullptr;
+    };
+    const DisplayItem* printed = item(name);
+    const DisplayItem* address = item(QStringLiteral("12 Harbour Front Avenue"));
+    ASSERT_TRUE(printed && address) << "the name and the address print whole";
+    EXPECT_LE(printed->rect.bottom(), address->rect.top()) << "the name runs into the address";
+    EXPECT_TRUE(item(QStringLiteral("01/10/26")) && item(QStringLiteral("13/12/26")))
+        << "the line's date and due date in one format";
 }

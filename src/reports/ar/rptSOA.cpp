@@ -8,6 +8,9 @@ namespace orv::reports {
 
 namespace {
 
+// Both dates of a line print as the printouts print a date short.
+const QString kDate = QStringLiteral("dd/MM/yy");
+
 ReportLayout build() {
     using C = ReportControl;
     using ar::key;
@@ -51,11 +54,11 @@ ReportLayout build() {
         .add(label("Amt", 7920, 1728, 585).boldSize(11.25))
         .add(C::line(0, 2016, 8640));
     rpt.section(SectionKind::Detail, 375)
-        .add(line("date_dt", 0, 1152))
+        .add(line("date_dt", 0, 1152).withFormat(kDate))
         .add(line("doc_type", 1296, 576))
         .add(line("reference", 2304, 720))
         .add(line("descrip_vc", 3168, 1440))
-        .add(line("Due_date", 4752, 1008))
+        .add(line("Due_date", 4752, 1008).withFormat(kDate))
         .add(line("Days Overdue", 6192, 1005))
         .add(line("amt", 7776, 864).money());
     rpt.section(SectionKind::GroupFooter, 1080)
