@@ -28,9 +28,10 @@ frmGRN::frmGRN(QWidget* parent)
     layOut(kText,
            {{"Frame1: cboCompany / txtAddress / txtCity / txtRegion / txtCountry / txtPostal / txtPhone / "
              "cboCreditor / txtCurType / txtCurRate / txtPO",
-             "cboEmployee / txtOrderID / txtSubTotal / cmdNew cmdSend"},
-            {"hfgProducts Image1"},
-            {"dgrOrderDetails"}},
+             "txtOrderID / txtSubTotal"},
+            {"hfgProducts Image1 | cboEmployee"},
+            {"dgrOrderDetails"},
+            {"cmdNew cmdSend"}},
            {820, 640});
 }
 

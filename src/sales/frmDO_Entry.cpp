@@ -30,14 +30,13 @@ frmDO_Entry::frmDO_Entry(QWidget* parent)
                       .rules = {{QuantityLines::Rule::NoQuantity, qtext(kText["NegativeQuantity"])},
                                 {QuantityLines::Rule::NoPrice, qtext(kText["NegativePricing"])},
                                 {QuantityLines::Rule::NoDescription, qtext(kText["EnterDescription"])}}});
-    layOut(
-        kText,
-        {{"Frame1: cboCompany / txtAddress / txtCity / txtRegion / txtCountry / txtPostal / txtPhone / "
-          "cboCreditor / txtCurType / txtPO",
-          "cboEmployee / cboShipVia / dtpOrder / dtpRequired / txtOrderID / >txtSubTotal / cmdNew cmdSend"},
-         {"hfgProducts Image1"},
-         {"dgrOrderDetails"}},
-        {860, 660});
+    layOut(kText,
+           {{"Frame1: cboCompany / txtAddress / txtCity / txtRegion / txtCountry / txtPostal / txtPhone / "
+             "cboCreditor / txtCurType / txtPO"},
+            {"cboEmployee / cboShipVia", "dtpOrder / dtpRequired", "txtOrderID / >txtSubTotal"},
+            {"hfgProducts Image1 | cmdNew cmdSend"},
+            {"dgrOrderDetails"}},
+           {860, 660});
 }
 
 frmDO_Entry::NewLine frmDO_Entry::newLine() {

@@ -1,7 +1,9 @@
 // Every document window the main menu opens, at 1024x768, shows at least six
-// lines of each of its grids without scrolling the window, and heads each
-// column in full; the sales invoice, with a customer's delivered lines and
-// one of them billed, shows every value whole too.
+// lines of each of its grids without scrolling the window, heads each column
+// in full, and cuts no box, button or caption nor pushes one off the window:
+// a list shows a name of 30 characters, a total an amount in the billions,
+// another box a code of 10; the sales invoice, with a customer's delivered
+// lines and one of them billed, shows every value whole too.
 #include "app/Orvan.h"
 #include "sales/frmSale_Entry.h"
 #include "support/SalesBook.h"
@@ -12,9 +14,15 @@
 #include "ui/WindowRegistry.h"
 #include "ui/entry/EntryWindow.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -46,6 +54,41 @@ QList<EntryWindow*> openDocuments() {
     return windows;
 }
 
+// The text a box must show whole: a name in a list, an amount in a total.
+QString longestShown(const QWidget* box) {
+    if (qobject_cast<const QComboBox*>(box))
+        return QStringLiteral("Worldwide Engineering Pte Ltd.");
+    if (const auto* line = qobject_cast<const QLineEdit*>(box); line && line->alignment() & Qt::AlignRight)
+        return QStringLiteral("$ 999,999,999.99");
+    return QStringLiteral("1234567890");
+}
+
+void expectNothingCut(EntryWindow* window, const QScrollArea* scroll) {
+    const std::string name = window->metaObject()->className();
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << name << " scrolls sideways at 1024x768";
+    const QRect shown = scroll->viewport()->rect();
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const bool box = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+        const bool caption = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w);
+        if ((!box && !caption && !qobject_cast<const QDateEdit*>(w)) || !w->isVisibleTo(window) ||
+            qobject_cast<const QComboBox*>(w->parentWidget()) ||
+            qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) || w->objectName().isEmpty())
+            continue;
+        const std::string where = name + "." + w->objectName().toStdString();
+        EXPECT_TRUE(shown.contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size())))
+            << where << " is pushed off the window";
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << where << " is cut";
+        if (caption) {
+            EXPECT_GE(w->width(), w->sizeHint().width()) << where << " cuts its caption";
+        }
+        if (box) {
+            const QString text = longestShown(w);
+            EXPECT_GT(w->width(), w->fontMetrics().horizontalAdvance(text) + 8)
+                << where << " cannot show " << text.toStdString();
+        }
+    }
+}
+
 void expectRoomForLines(EntryWindow* window) {
     const std::string name = window->metaObject()->className();
     window->resize(kRoomAt1024x768);
@@ -54,6 +97,7 @@ void expectRoomForLines(EntryWindow* window) {
     const auto* scroll = window->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr) << name;
     EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << name << " scrolls at 1024x768";
+    expectNothingCut(window, scroll);
     int grids = 0;
     for (const QTableView* grid : window->findChildren<QTableView*>()) {
         if (!grid->isVisibleTo(window))

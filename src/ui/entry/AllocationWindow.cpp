@@ -48,10 +48,10 @@ void AllocationWindow::useLook(Look look) {
     const std::span<const PinnedText> own(kText.entries);
     if (m_look.bank) {
         layOut({m_look.texts, own},
-               {{"Frame1: cboCompany txtCity txtRegion / txtAddress txtPostal txtPhone / "
-                 "txtCountry txtCurType txtPymntRate",
+               {{"Frame1: cboCompany txtCity / txtAddress txtRegion / txtCountry txtPostal / txtCurType "
+                 "txtPhone",
                  "Frame2: cboBank / txtBank_Add_VC / txtCheque"},
-                {"hfgProducts Image1 | cboCreditor"},
+                {"hfgProducts Image1 | cboCreditor txtPymntRate"},
                 {"dgrOrderDetails"},
                 {"dtpOrder cboEmployee | >txtSubTotal"},
                 {"cmdNew cmdSend | txtOrderID"}},

@@ -52,6 +52,7 @@ EntryWindow::BankHeader EntryWindow::useBankHeader(std::function<Recordset(const
                           true);
     h.cboBank = h.bank->list();
     h.txtBank_Add_VC = h.bank->box(QStringLiteral("txtBank_Add_VC"));
+    h.txtBank_Add_VC->setProperty(kShowsName, true);
     h.txtCheque = makeControl<QLineEdit>(this, QStringLiteral("txtCheque"));
     // A key past the limit is refused with the limit, never cut silently.
     limitLength(h.txtCheque, BankHeader::kChequeLength, QStringLiteral("Cheque No"));

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +15,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -28,6 +32,45 @@ using Texts = std::vector<std::span<const PinnedText>>;
 // column, and the room between such columns (pixels).
 constexpr int kRowsPerColumn = 4;
 constexpr int kColumnGap = 12;
+
+// The longest values of the book's kinds, in the box's own font: a name (of a
+// party, bank, employee or shipper, or an address) of 30 characters, a code
+// or number of 12, an amount up to the billions. A date box is as wide as its
+// date already.
+constexpr int kNameLength = 30;
+constexpr int kCodeLength = 12;
+const QString kLongestAmount = QStringLiteral("-$ 999,999,999.99");
+
+// Keeps a box at least as wide as the longest value of the kind it shows, so
+// that the layout never squeezes it below that: a list shows names, a box
+// aligned right an amount, a box marked kShowsName a name, any other box a
+// code (no longer than its typing limit).
+void holdLongestValue(QWidget* control, bool amount) {
+    const QFontMetrics metrics(control->font());
+    const auto sample = [&metrics](int length) {
+        return metrics.horizontalAdvance(QString(length, QLatin1Char('n')));
+    };
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        const QSize text(sample(kNameLength), metrics.height());
+        list->setMinimumWidth(
+            list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list).width());
+        return;
+    }
+    auto* box = qobject_cast<QLineEdit*>(control);
+    if (!box)
+        return;
+    int text = sample(std::min(box->maxLength(), kCodeLength));
+    if (amount)
+        text = metrics.horizontalAdvance(kLongestAmount);
+    else if (box->property(kShowsName).toBool())
+        text = sample(kNameLength);
+    // A box's own hint is 17 x-widths of text and its margins.
+    const int margins = box->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    box->setMinimumWidth(text + margins);
+}
 
 // The text of a key: the first table's that has one.
 QString textIn(const Texts& texts, const QString& key) {
@@ -177,6 +220,7 @@ private:
         }
         if (auto* box = qobject_cast<QLineEdit*>(control); box && alignRight)
             box->setAlignment(Qt::AlignRight);
+        holdLongestValue(control, alignRight);
         const bool isGrid = qobject_cast<QAbstractItemView*>(control) != nullptr;
         if (isGrid && inGrid)
             throw std::logic_error("a grid stands in a row of its own: " + name.toStdString());

@@ -18,6 +18,10 @@ class QWidget;
 
 namespace orv {
 
+// The property of a box that shows a name or an address rather than a code:
+// the declared layout gives it a name's width (EntryWindow::layOut).
+inline constexpr char kShowsName[] = "showsName";
+
 // A read-only box of a key header and the column of the chosen record it shows.
 struct KeyDetail {
     QString control;

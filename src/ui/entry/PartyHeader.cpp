@@ -47,6 +47,7 @@ PartyHeader::PartyHeader(QWidget* window, KeyReads reads, Boxes boxes, std::vect
       txtCurType(box(QStringLiteral("txtCurType"))), txtCreditTerm(box(QStringLiteral("txtCreditTerm"))),
       txtCreditLimit(box(QStringLiteral("txtCreditLimit"))), m_balanceRead(std::move(boxes.balance)) {
     cboCreditor->setReadOnly(true);
+    txtAddress->setProperty(kShowsName, true);
     if (boxes.flags & RateBox)
         txtCurRate = makeControl<QLineEdit>(window, QStringLiteral("txtCurRate"));
     else if (boxes.flags & PaymentRateBox)
