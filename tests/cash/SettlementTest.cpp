@@ -290,11 +290,11 @@ TEST_F(SettlementTest, CheckInvariantsFindsASettlementBrokenByHand) {
         << broken.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(found(QStringLiteral("6 party accounts: leg")));
     // The item's kept amounts followed the leg changed by hand; a kept amount changed alone is found.
-    EXPECT_FALSE(found(QStringLiteral("17 open item amounts")))
+    EXPECT_FALSE(found(QStringLiteral("21 open item amounts")))
         << broken.join(QLatin1Char('\n')).toStdString();
     sql(QStringLiteral("UPDATE Open_Item_T SET Open_Local = Open_Local + 100"));
     check();
-    EXPECT_TRUE(found(QStringLiteral("17 open item amounts: C 1200 item %1 keeps open").arg(sold)))
+    EXPECT_TRUE(found(QStringLiteral("21 open item amounts: C 1200 item %1 keeps open").arg(sold)))
         << broken.join(QLatin1Char('\n')).toStdString();
 }
 
