@@ -41,6 +41,15 @@ public:
     });
 
     explicit frmPurInvAdj(QWidget* parent = nullptr);
+
+    // The sign hint, hidden until a supplier is chosen.
+    QLabel* lblsign;
+
+protected:
+    // The supplier's item cannot fall below zero.
+    CheckList totalChecks() override;
+    void Form_Load() override;
+    void startDocument(KeyHeader* chosen) override;
 };
 
 } // namespace orv

@@ -42,6 +42,18 @@ public:
     });
 
     explicit frmSale_Entry_Adj(QWidget* parent = nullptr);
+
+protected:
+    // A customer's invoice takes no negative price: warned of, then refused.
+    void warnLine(const RowView& line) override;
+    std::vector<Check> lineChecks() override {
+        return {chartLines().negativePrice(qtext(kJournalText["NegativePrice"]))};
+    }
+    // The limit against the balance read at the pick and the exact sum of
+    // the lines, whatever the balance and total boxes show.
+    CheckList partyChecks() override { return {creditCheck(qtext(kText["OverCredit"]))}; }
+    // A number typed before the customer was chosen is not this entry's.
+    void startDocument(KeyHeader* chosen) override;
 };
 
 } // namespace orv

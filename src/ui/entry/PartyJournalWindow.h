@@ -8,11 +8,9 @@ namespace orv {
 // journalled against accounts dragged from the chart, each line with a
 // description, a quantity and a unit price whose product is its amount, kept
 // in ExtendedPrice and summed in the total; the party with its currency rate,
-// the clerk's reference number and the checks of a post. A receivable entry
-// (a Look with an over-credit message) shows the customer's credit and
-// outstanding balance, checks the credit and takes no negative price; a
-// payable one shows the sign hint once a supplier is chosen and takes prices
-// of either sign, as long as the total is not below zero.
+// the clerk's reference number and the checks of a post. Each ledger declares
+// its own on top: the customer's credit and the prices it refuses, or the
+// supplier's sign hint and the total it refuses.
 class PartyJournalWindow : public EntryWindow {
     Q_OBJECT
 public:
@@ -31,29 +29,32 @@ public:
                        "at most two decimals"},
     });
 
-    // The party's number box and the sign hint (null unless payable).
+    // The party's number box.
     QLineEdit* txtinvno;
-    QLabel* lblsign = nullptr;
 
 protected:
-    // What differs between the two entries: the window's texts (its Caption,
-    // captions and messages), the line grid's widths, and its side.
+    // What differs between the two entries in their texts: the window's
+    // (its Caption, captions and messages) and the line grid's widths.
     struct Look {
         std::span<const PinnedText> texts;
         QString specifyEmployee;
         QString posted;
         std::vector<int> lineWidths;
-        // Receivable: the credit check's message. Payable: none.
-        QString overCredit = {};
-        // Payable: the refusal of a total below zero.
-        QString totalBelowZero = {};
     };
     PartyJournalWindow(Look look, QWidget* parent);
-    // Takes the party header over the data class's reads (with the balance
-    // read of a receivable entry) and lays the window out.
-    void useJournalParty(KeyReads reads, PartyHeader::BalanceRead balance = {});
+    // Takes the party header over the data class's reads with the rate box
+    // and the ledger's own boxes, and lays the window out as declared.
+    void useJournalParty(KeyReads reads, PartyHeader::Boxes boxes, std::initializer_list<Band> bands,
+                         QSize size);
 
-    bool receivable() const { return !m_look.overCredit.isEmpty(); }
+    // The ledger's own: the warning of a line whose quantity passes, the
+    // checks after the party's rate, those of each line after its description
+    // and quantity, and those after every line's.
+    virtual void warnLine(const RowView& line) { (void)line; }
+    virtual CheckList partyChecks() { return {}; }
+    virtual std::vector<Check> lineChecks() { return {}; }
+    virtual CheckList totalChecks() { return {}; }
+
     LineLook lineLook() const override { return {m_look.lineWidths, {0, 1, 2, 6}}; }
     std::vector<TotalBox> totals() const override {
         return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("ExtendedPrice")}};
@@ -65,9 +66,6 @@ protected:
     }
     QString postedMessage() const override { return m_look.posted; }
     QString employeeMessage() const override { return m_look.specifyEmployee; }
-    // The sign hint is hidden until a supplier is chosen.
-    void Form_Load() override;
-    void startDocument(KeyHeader* chosen) override;
     void afterPost(bool posted) override;
 
 private:
