@@ -1,4 +1,5 @@
 #include "frmCashPymnt_Adj.h"
+#include "ui/lines/ChartLines.h"
 
 #include <QLabel>
 
@@ -7,9 +8,9 @@ namespace orv {
 frmCashPymnt_Adj::frmCashPymnt_Adj(QWidget* parent)
     : DataEntryWindow(parent),
       bank(useBankHeader([this](const QString& name) { return m_data->Get_Bank_Details(name); }, QString())) {
-    useChartLines({.type = QStringLiteral("Acct_Type"),
-                   .description = QStringLiteral("Descrip_VC"),
-                   .price = QStringLiteral("Amount_NU")});
+    useLines(ChartLines({.type = QStringLiteral("Acct_Type"),
+                         .description = QStringLiteral("Descrip_VC"),
+                         .price = QStringLiteral("Amount_NU")}));
     offerChart(AtLoad);
     layOut(kText,
            {{"fraBank: cboBank / txtBank_Add_VC / txtCheque", "cboEmployee / dtpOrder"},
@@ -25,7 +26,7 @@ frmCashPymnt_Adj::frmCashPymnt_Adj(QWidget* parent)
 }
 
 CheckList frmCashPymnt_Adj::postChecks() {
-    const ChartLines& lines = chartLines();
+    const ChartLines& lines = lineKind<ChartLines>();
     return inOrder({employeeChecks(),
                     bank.checks(qtext(kText["SpecifyBank"]), qtext(kText["SpecifyCheque"])),
                     {eachLine({lines.noDescription(qtext(kText["SpecifyDescription"]))}),

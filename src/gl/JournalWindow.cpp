@@ -20,9 +20,9 @@ bool blank(const Variant& v) {
 } // namespace
 
 JournalWindow::JournalWindow(Look look, QWidget* parent) : EntryWindow(parent), m_look(std::move(look)) {
-    useChartLines({.name = QStringLiteral("GL_Name"),
-                   .description = QStringLiteral("Descrip"),
-                   .price = QStringLiteral("Amount")});
+    useLines(ChartLines({.name = QStringLiteral("GL_Name"),
+                         .description = QStringLiteral("Descrip"),
+                         .price = QStringLiteral("Amount")}));
     usePeriodBoxes();
     txtOrderID->setReadOnly(true);
     // A journal's total shows "$ 0.00" from the start.
@@ -76,8 +76,8 @@ CheckList JournalWindow::lineChecks() {
         noLinesCheck(qtext(kJournalText["NoLines"])),
         eachLine({
             // An emptied amount cell counts as nothing in the total; the post asks for it.
-            chartLines().noPrice(qtext(kJournalText["SpecifyAmount"])),
-            chartLines().noDescription(qtext(kJournalText["SpecifyDescription"])),
+            lineKind<ChartLines>().noPrice(qtext(kJournalText["SpecifyAmount"])),
+            lineKind<ChartLines>().noDescription(qtext(kJournalText["SpecifyDescription"])),
             Check::warningOnLine(
                 [this](const RowView& line) {
                     return line.value(QStringLiteral("Date")).toDate() != dtpOrder->date();

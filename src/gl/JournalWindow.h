@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/entry/EntryWindow.h"
+#include "ui/lines/ChartLines.h"
 #include "uicore/TextTable.h"
 
 namespace orv {
@@ -67,7 +68,7 @@ protected:
     CheckList lineChecks();
     // Every amount is whole cents: the first line that is not is shown.
     Check wholeCentsCheck() {
-        return eachLine({chartLines().notWholeCents(qtext(kJournalText["WholeCents"]))});
+        return eachLine({lineKind<ChartLines>().notWholeCents(qtext(kJournalText["WholeCents"]))});
     }
     // Every line falls in one year.
     Check oneYearCheck();

@@ -2,6 +2,7 @@
 
 #include "clsStk_Adj.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/lines/QuantityLines.h"
 #include "uicore/TextTable.h"
 
 namespace orv {
@@ -72,7 +73,7 @@ protected:
     }
     // The counted quantity at the line's unit price, as the books value a line.
     line::Amounts computeLine(const RowView& line) override {
-        return priced(line, QStringLiteral("Unit_Price_TI"), QStringLiteral("Qty_NU"));
+        return QuantityLines::priced(line, QStringLiteral("Unit_Price_TI"), QStringLiteral("Qty_NU"));
     }
     CheckList postChecks() override;
     std::vector<HeaderBox> headerBoxes() const override { return {{QStringLiteral("Date"), dtpOrder}}; }

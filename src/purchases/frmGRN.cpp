@@ -16,13 +16,14 @@ frmGRN::frmGRN(QWidget* parent)
     limitLength(txtPO, 10, QStringLiteral("PO No."));
     hfgProducts->setToolTip(qtext(kText["PickHint"]));
     // A line comes in at its unit cost times its quantity, both above nothing.
-    useQuantityLines({.quantity = "Qty_Order",
-                      .price = "Unit_Price_TI",
-                      .warnings = {{QuantityLines::Warning::NoDescription, qtext(kText["EnterDescription"])}},
-                      .rules = {{QuantityLines::Rule::NoQuantity, qtext(kText["NegativeQuantity"])},
-                                {QuantityLines::Rule::NoPrice, qtext(kText["NegativePricing"])},
-                                {QuantityLines::Rule::NoDescription, qtext(kText["EnterDescription"])}},
-                      .lowestPrice = Currency::fromRaw(1)});
+    useLines(QuantityLines(
+        {.quantity = "Qty_Order",
+         .price = "Unit_Price_TI",
+         .warnings = {{QuantityLines::Warning::NoDescription, qtext(kText["EnterDescription"])}},
+         .rules = {{QuantityLines::Rule::NoQuantity, qtext(kText["NegativeQuantity"])},
+                   {QuantityLines::Rule::NoPrice, qtext(kText["NegativePricing"])},
+                   {QuantityLines::Rule::NoDescription, qtext(kText["EnterDescription"])}},
+         .lowestPrice = Currency::fromRaw(1)}));
     // A note has no date of its own (each line keeps the day it was dragged
     // in): the layout leaves the date picker out.
     layOut(kText,
@@ -57,7 +58,7 @@ CheckList frmGRN::postChecks() {
         party->rateChecks(),
         {
             noLinesCheck(qtext(kSharedText["NoLines"])),
-            quantityLineChecks(),
+            kindChecks(),
             // The books keep each note within one year.
             linesInOneYear(QStringLiteral("Date"), qtext(kText["OneYear"])),
         },

@@ -2,6 +2,7 @@
 
 #include "clsGRN.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/lines/QuantityLines.h"
 #include "uicore/TextTable.h"
 
 namespace orv {

@@ -10,18 +10,18 @@ frmPurCN::frmPurCN(QWidget* parent)
     : DataEntryWindow(parent), txtCN(makeControl<QLineEdit>(this, QStringLiteral("txtCN"))),
       txtVAT(makeControl<QLineEdit>(this, QStringLiteral("txtVAT"))),
       txtNett(makeControl<QLineEdit>(this, QStringLiteral("txtNett"))) {
-    useCreditLines({{QStringLiteral("ProductID"), QStringLiteral("Qty_Bill"), QStringLiteral("Qty_CN"),
-                     QStringLiteral("Buying_Price"), QStringLiteral("inv_no"), QStringLiteral("GRN_No"),
-                     QStringLiteral("Cur_Type"), QStringLiteral("Cur_Rate"), QStringLiteral("VAT_code"),
-                     QStringLiteral("VAT_rate")},
-                    QStringLiteral("Qty_to_CN"),
-                    QStringLiteral("Description"),
-                    {},
-                    qtext(kText["SpecifyDescription"])},
-                   [this](const QString& after) {
-                       return m_data->Get_Customer_Order(party->cboCompany->currentText(), after,
-                                                         CreditLines::kInvoicesPerPage);
-                   });
+    useLines(CreditLines({{QStringLiteral("ProductID"), QStringLiteral("Qty_Bill"), QStringLiteral("Qty_CN"),
+                           QStringLiteral("Buying_Price"), QStringLiteral("inv_no"), QStringLiteral("GRN_No"),
+                           QStringLiteral("Cur_Type"), QStringLiteral("Cur_Rate"), QStringLiteral("VAT_code"),
+                           QStringLiteral("VAT_rate")},
+                          QStringLiteral("Qty_to_CN"),
+                          QStringLiteral("Description"),
+                          {},
+                          qtext(kText["SpecifyDescription"])},
+                         [this](const QString& after) {
+                             return m_data->Get_Customer_Order(party->cboCompany->currentText(), after,
+                                                               CreditLines::kInvoicesPerPage);
+                         }));
     // No rate box: each line is credited at the rate of the line it credits.
     useParty(new PartyHeader(this, partyReads(QStringLiteral("Creditors")), 0,
                              {{QStringLiteral("CustomerID"), KeyHeader::kKey}}));
@@ -41,12 +41,16 @@ CheckList frmPurCN::postChecks() {
         party->checks(qtext(kText["CompanyInvalid"])),
         // The number goes into a whole-number field of 32 bits.
         {Check::notWholeNumber(txtCN, qtext(kText["CNNotNumber"]))},
-        creditedLineChecks(
+        {kindChecks()},
+        lineKind<CreditLines>().datedChecks(
+            overLines(),
             [this](const RowView& line) {
                 return m_data->Get_Invoice_Date(party->cboCompany->currentText(),
                                                 line.integer(QStringLiteral("inv_no")));
             },
-            qtext(kText["BeforeInvoice"]), {}, qtext(kText["NoLines"])),
+            qtext(kText["BeforeInvoice"]), {}, dtpOrder->date(),
+            notUnderTranslation(QStringLiteral("inv_no"))),
+        {noLinesCheck(qtext(kText["NoLines"]))},
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "clsPurCN.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/lines/CreditLines.h"
 #include "uicore/TextTable.h"
 
 namespace orv {

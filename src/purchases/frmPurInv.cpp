@@ -12,8 +12,8 @@ frmPurInv::frmPurInv(QWidget* parent)
       txtNett(makeControl<QLineEdit>(this, QStringLiteral("txtNett"))) {
     // Each line bills what its note left unbilled, in the local currency at
     // the rate the goods came in at.
-    useQuantityLines(QuantityLines::billing("Qty_GRN", "Qty_Billed", "Qty_to_Bill", "Unit_Price", "VAT_rate",
-                                            Currency::fromRaw(1), "Cur_Rate"));
+    useLines(QuantityLines::billing("Qty_GRN", "Qty_Billed", "Qty_to_Bill", "Unit_Price", "VAT_rate",
+                                    Currency::fromRaw(1), "Cur_Rate"));
     // No rate box: each line is billed at the rate its goods came in at.
     useParty(new PartyHeader(this, partyReads(QStringLiteral("Creditors")), 0,
                              {{QStringLiteral("CustomerID"), KeyHeader::kKey}}));

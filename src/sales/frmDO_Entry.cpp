@@ -22,14 +22,15 @@ frmDO_Entry::frmDO_Entry(QWidget* parent)
     hfgProducts->setToolTip(qtext(kText["PickHint"]));
     hfgProducts->mergeEqualNeighbours(0);
     // A line takes no more than the stock of its item, at its price times its quantity.
-    useQuantityLines({.offered = "Qty_Bal",
-                      .quantity = "Qty_Order",
-                      .price = "Sell_Price",
-                      .warnings = {{QuantityLines::Warning::BeyondOpen, qtext(kText["OverStock"])},
-                                   {QuantityLines::Warning::NoDescription, qtext(kText["EnterDescription"])}},
-                      .rules = {{QuantityLines::Rule::NoQuantity, qtext(kText["NegativeQuantity"])},
-                                {QuantityLines::Rule::NoPrice, qtext(kText["NegativePricing"])},
-                                {QuantityLines::Rule::NoDescription, qtext(kText["EnterDescription"])}}});
+    useLines(QuantityLines(
+        {.offered = "Qty_Bal",
+         .quantity = "Qty_Order",
+         .price = "Sell_Price",
+         .warnings = {{QuantityLines::Warning::BeyondOpen, qtext(kText["OverStock"])},
+                      {QuantityLines::Warning::NoDescription, qtext(kText["EnterDescription"])}},
+         .rules = {{QuantityLines::Rule::NoQuantity, qtext(kText["NegativeQuantity"])},
+                   {QuantityLines::Rule::NoPrice, qtext(kText["NegativePricing"])},
+                   {QuantityLines::Rule::NoDescription, qtext(kText["EnterDescription"])}}}));
     layOut(kText,
            {{"Frame1: cboCompany / txtAddress / txtCity / txtRegion / txtCountry / txtPostal / txtPhone / "
              "cboCreditor / txtCurType / txtPO"},
@@ -62,7 +63,7 @@ CheckList frmDO_Entry::postChecks() {
         {Check::empty(txtPO, qtext(kText["SpecifyPO"]))},
         {
             // Quantities and prices below 1 are refused, blank ones too.
-            quantityLineChecks(),
+            kindChecks(),
             noLinesCheck(qtext(kSharedText["NoLines"])),
             linesInOneYear(QStringLiteral("Date"), qtext(kText["OneYear"])),
         },

@@ -10,7 +10,7 @@ frmSale_CN::frmSale_CN(QWidget* parent)
     : DataEntryWindow(parent), txtVAT(makeControl<QLineEdit>(this, QStringLiteral("txtVAT"))),
       txtNett(makeControl<QLineEdit>(this, QStringLiteral("txtNett"))) {
     dtpCNDate = useDatePicker(QStringLiteral("dtpCNDate"), 0);
-    useCreditLines(
+    useLines(CreditLines(
         {{QStringLiteral("Product_No"), QStringLiteral("Qty_bill"), QStringLiteral("Qty_cn"),
           QStringLiteral("Sell_Price"), QStringLiteral("INV_No"), QStringLiteral("Do_no"),
           QStringLiteral("Cur_Type"), QStringLiteral("Cur_Rate"), QStringLiteral("VAT_code"),
@@ -24,7 +24,7 @@ frmSale_CN::frmSale_CN(QWidget* parent)
             return m_data->Get_Customer_Order(party->cboCompany->currentText(), after,
                                               CreditLines::kInvoicesPerPage);
         },
-        dtpCNDate);
+        dtpCNDate));
     // No rate box: each line is credited at the rate of the line it credits.
     useParty(new PartyHeader(this, partyReads(QStringLiteral("Customers")), 0,
                              {{QStringLiteral("CustomerID"), KeyHeader::kKey}}));
@@ -41,11 +41,15 @@ CheckList frmSale_CN::postChecks() {
     return inOrder({
         party->checks(qtext(kText["CompanyInvalid"])),
         employeeChecks(),
-        creditedLineChecks(
+        {kindChecks()},
+        lineKind<CreditLines>().datedChecks(
+            overLines(),
             [this](const RowView& line) {
                 return m_data->Get_Invoice_Date(line.integer(QStringLiteral("INV_No")));
             },
-            qtext(kText["BeforeInvoice"]), qtext(kText["TwoYears"]), qtext(kSharedText["NoLines"])),
+            qtext(kText["BeforeInvoice"]), qtext(kText["TwoYears"]), dtpOrder->date(),
+            notUnderTranslation(QStringLiteral("INV_No"), QStringLiteral("date_dt"))),
+        {noLinesCheck(qtext(kSharedText["NoLines"]))},
     });
 }
 

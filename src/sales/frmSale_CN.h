@@ -2,6 +2,7 @@
 
 #include "clsSale_CN.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/lines/CreditLines.h"
 #include "uicore/TextTable.h"
 
 namespace orv {

@@ -13,8 +13,8 @@ frmSale_Entry::frmSale_Entry(QWidget* parent)
       txtNett(makeControl<QLineEdit>(this, QStringLiteral("txtNett"))),
       Command1(makeControl<QPushButton>(this, QStringLiteral("Command1"))) {
     // Each line bills what its delivery left unbilled, at its price and VAT rate.
-    useQuantityLines(QuantityLines::billing("qty_on_order", "qty_billed", "qty_to_bill", "Unit_Price",
-                                            "VAT_rate", Currency::fromUnits(1)));
+    useLines(QuantityLines::billing("qty_on_order", "qty_billed", "qty_to_bill", "Unit_Price", "VAT_rate",
+                                    Currency::fromUnits(1)));
     // The header takes the customer, where the goods went, the terms and the
     // rate as the boxes show them when the invoice is created.
     useParty(new PartyHeader(this, partyReads(QStringLiteral("Customers")),

@@ -37,7 +37,7 @@ frmSale_Entry_Adj::frmSale_Entry_Adj(QWidget* parent)
 }
 
 void frmSale_Entry_Adj::warnLine(const RowView& line) {
-    if (line.currency(chartLines().price).raw() < 0)
+    if (line.currency(lineKind<ChartLines>().price).raw() < 0)
         UiServices::current().message(qtext(kJournalText["NegativePrice"]));
 }
 

@@ -47,7 +47,7 @@ protected:
     // A customer's invoice takes no negative price: warned of, then refused.
     void warnLine(const RowView& line) override;
     std::vector<Check> lineChecks() override {
-        return {chartLines().negativePrice(qtext(kJournalText["NegativePrice"]))};
+        return {lineKind<ChartLines>().negativePrice(qtext(kJournalText["NegativePrice"]))};
     }
     // The limit against the balance read at the pick and the exact sum of
     // the lines, whatever the balance and total boxes show.

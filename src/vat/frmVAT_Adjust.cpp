@@ -1,4 +1,5 @@
 #include "frmVAT_Adjust.h"
+#include "ui/lines/ChartLines.h"
 
 #include <QComboBox>
 
@@ -26,8 +27,8 @@ frmVAT_Adjust::frmVAT_Adjust(QWidget* parent)
       txtCity(codes->box(QStringLiteral("txtCity"))), txtPostal(codes->box(QStringLiteral("txtPostal"))),
       txtCurType(codes->box(QStringLiteral("txtCurType"))),
       txtCountry(codes->box(QStringLiteral("txtCountry"))) {
-    useChartLines(
-        {.description = QStringLiteral("Description"), .price = QStringLiteral("VAT_Input_Output")});
+    useLines(ChartLines(
+        {.description = QStringLiteral("Description"), .price = QStringLiteral("VAT_Input_Output")}));
     layOut(kText,
            {{"Frame1: cboCompany txtCurType / txtAddress txtCity / txtPostal txtCountry"},
             {"Label8 Image1"},
@@ -40,7 +41,7 @@ frmVAT_Adjust::frmVAT_Adjust(QWidget* parent)
 }
 
 CheckList frmVAT_Adjust::postChecks() {
-    const ChartLines& lines = chartLines();
+    const ChartLines& lines = lineKind<ChartLines>();
     return inOrder({employeeChecks(),
                     {eachLine({lines.noAccount(qtext(kText["SpecifyAccount"])),
                                lines.noDescription(qtext(kText["SpecifyDescription"])),

@@ -1,4 +1,5 @@
 #include "AllocationWindow.h"
+#include "ui/lines/AllocationLines.h"
 
 #include "uicore/Controls.h"
 
@@ -43,7 +44,14 @@ void AllocationWindow::useLook(Look look) {
     lines.noAccount = m_look.account.isEmpty() ? QString() : text("SpecifyAccount");
     lines.noDescription = text("SpecifyDescription");
     lines.noAmount = text("SpecifyAmount");
-    useAllocationLines(std::move(lines), qtext(kText["InvoiceExists"]));
+    lines.duplicateMessage = qtext(kText["InvoiceExists"]);
+    // Only a party that is chosen has its invoices offered: a name typed over
+    // offers none, so no line names another party's invoice.
+    lines.page = [this](const QString& after) {
+        return openItems(party->isLoaded() ? party->cboCompany->currentText() : QString(), after);
+    };
+    lines.pickWidths = m_look.pickWidths;
+    useLines(std::move(lines));
 
     const std::span<const PinnedText> own(kText.entries);
     if (m_look.bank) {
@@ -84,16 +92,6 @@ AllocationWindow::LineLook AllocationWindow::lineLook() const {
     return {{1400, 1400, 1400, 1400, 1400}, {0, 2, 3, 5}};
 }
 
-AllocationWindow::PickFeed AllocationWindow::pickFeed() {
-    // Only a party that is chosen has its invoices offered: a name typed over
-    // offers none, so no line names another party's invoice.
-    return PickFeed::paged(
-        [this](const QString& after) {
-            return openItems(party->isLoaded() ? party->cboCompany->currentText() : QString(), after);
-        },
-        AllocationLines::Invoice, AtNew, m_look.pickWidths);
-}
-
 CheckList AllocationWindow::postChecks() {
     const CheckList bankChecks =
         bank ? m_bank.checks(text("SpecifyBank"), text("SpecifyCheque")) : CheckList{};
@@ -103,7 +101,7 @@ CheckList AllocationWindow::postChecks() {
         bankChecks,
         employeeChecks(),
         party->rateChecks(),
-        {allocationLineChecks(), noLinesCheck(text("NoLines")),
+        {kindChecks(), noLinesCheck(text("NoLines")),
          // A settlement cannot take off an invoice that was not yet issued.
          notBeforeTheGoods(
              invoice, invoice,

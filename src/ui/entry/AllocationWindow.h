@@ -61,7 +61,6 @@ protected:
     virtual QDate invoiceDate(const QString& partyKey, std::int64_t invoice) = 0;
 
     LineLook lineLook() const override;
-    PickFeed pickFeed() override;
     CheckList postChecks() override;
     std::vector<HeaderBox> headerBoxes() const override;
     QString postedMessage() const override { return text("Posted"); }

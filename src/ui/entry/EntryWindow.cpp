@@ -208,55 +208,25 @@ void EntryWindow::copyPickRow(int row) {
 }
 
 EntryWindow::PickFeed EntryWindow::pickFeed() {
-    return m_kindFeed.value_or(PickFeed());
+    if (m_chartFeed)
+        return *m_chartFeed;
+    return m_kind ? m_kind->feed() : PickFeed();
 }
 
 void EntryWindow::offerChart(unsigned reload, std::vector<int> widths) {
-    hfgProducts->mergeEqualNeighbours(ChartLines::Code);
-    m_kindFeed = PickFeed{[this] { return readChart(); }, reload, std::move(widths)};
+    // Equal account codes (the chart's first column) show as one cell.
+    hfgProducts->mergeEqualNeighbours(0);
+    m_chartFeed = PickFeed{[this] { return readChart(); }, reload, std::move(widths)};
 }
 
-void EntryWindow::useAllocationLines(AllocationLines lines, const QString& duplicateMessage) {
-    m_kindDuplicate = DuplicateTest{{{lines.invoice, 0}}, duplicateMessage};
-    m_allocationLines = std::move(lines);
-}
-
-void EntryWindow::useCreditLines(CreditLines lines, std::function<Recordset(const QString& after)> page,
-                                 QDateEdit* lineDate) {
-    m_quantityLines = lines.quantities();
-    m_kindDuplicate = DuplicateTest{lines.identity()};
-    m_kindFeed = PickFeed::paged(std::move(page), CreditLines::Invoice, AtNew, CreditLines::kPickWidths);
-    m_lineDate = lineDate;
-    m_creditLines = std::move(lines);
-}
-
-CheckList EntryWindow::creditedLineChecks(const std::function<QDate(const RowView& line)>& invoiceDay,
-                                          const QString& beforeMessage, const QString& yearsMessage,
-                                          const QString& noLinesMessage) {
-    const CreditLines& kind = *m_creditLines;
-    CheckList checks{quantityLineChecks(),
-                     notBeforeEarlier(kind.picked[CreditLines::Invoice], kind.picked[CreditLines::Item],
-                                      invoiceDay, beforeMessage, kind.lineDate),
-                     notUnderTranslation(kind.picked[CreditLines::Invoice], kind.lineDate)};
-    if (!kind.lineDate.isEmpty())
-        checks.push_back(linesInOneYear(kind.lineDate, yearsMessage));
-    checks.push_back(noLinesCheck(noLinesMessage));
-    return checks;
+const LineKind& EntryWindow::declaredKind() const {
+    if (!m_kind)
+        throw std::logic_error("an entry window computes its lines or declares their kind");
+    return *m_kind;
 }
 
 EntryWindow::NewLine EntryWindow::newLine() {
-    if (m_creditLines) {
-        NewLine line{m_creditLines->copies(), m_creditLines->values()};
-        // The line keeps the day the picker shows at its drop.
-        if (m_lineDate)
-            line.values.emplace_back(m_creditLines->lineDate, Variant(m_lineDate->date()));
-        return line;
-    }
-    if (m_allocationLines)
-        return {m_allocationLines->copies(), m_allocationLines->values()};
-    if (!m_chartLines)
-        return {};
-    return {m_chartLines->copies(), m_chartLines->values()};
+    return m_kind ? NewLine{m_kind->copies(), m_kind->values()} : NewLine{};
 }
 
 std::vector<int> EntryWindow::copiedColumns() {
@@ -304,7 +274,8 @@ bool EntryWindow::isDuplicate() const {
 void EntryWindow::dgrOrderDetails_DragDrop() {
     if (isDuplicate()) {
         UiServices::current().beep();
-        UiServices::current().message(duplicateTest()->message);
+        const QString message = duplicateTest()->message;
+        UiServices::current().message(message.isEmpty() ? qtext(kSharedText["ItemExists"]) : message);
         return;
     }
     m_lines.addNew();
@@ -331,37 +302,13 @@ void EntryWindow::removeLine(int row) {
 
 // --- total -----------------------------------------------------------------
 
-line::Amounts EntryWindow::priced(const RowView& line, const QString& price, const QString& quantity,
-                                  const QString& rate) {
-    if (isBlankCell(line.value(quantity)))
-        return {};
-    return line::amounts(line.currency(price), line.integer(quantity),
-                         rate.isEmpty() ? Currency() : line.currency(rate));
-}
-
-line::Amounts EntryWindow::pricedAtRate(const RowView& line, const QString& price, const QString& quantity,
-                                        const QString& vatRate, const QString& currencyRate) {
-    return line::atRate(priced(line, price, quantity, vatRate), line.currency(currencyRate));
-}
-
 line::Amounts EntryWindow::computeLine(const RowView& line) {
-    if (m_chartLines)
-        return m_chartLines->amounts(line);
-    if (m_allocationLines)
-        return m_allocationLines->amounts(line);
-    if (!m_quantityLines)
-        throw std::logic_error("an entry window computes its lines or declares their kind");
-    const QuantityLines& kind = *m_quantityLines;
-    return kind.currencyRate.isEmpty()
-               ? priced(line, kind.price, kind.quantity, kind.vatRate)
-               : pricedAtRate(line, kind.price, kind.quantity, kind.vatRate, kind.currencyRate);
+    return declaredKind().amounts(line);
 }
 
 void EntryWindow::checkLine(const RowView& line) {
-    if (m_quantityLines)
-        m_quantityLines->warn(line);
-    if (m_allocationLines)
-        m_allocationLines->warn(line);
+    if (m_kind)
+        m_kind->warn(line);
 }
 
 line::Amounts EntryWindow::addUp(bool showing) {
@@ -399,7 +346,7 @@ std::optional<line::Amounts> EntryWindow::documentAmounts() {
 
 QString EntryWindow::totalCurrency() const {
     // Lines priced at their own currency rate are in the home currency.
-    const bool atHomeRate = m_quantityLines && !m_quantityLines->currencyRate.isEmpty();
+    const bool atHomeRate = m_kind && m_kind->atHomeRate();
     if (!party || atHomeRate || !party->isLoaded() || !party->isForeign())
         return {};
     return party->txtCurType->text().trimmed();
@@ -464,72 +411,21 @@ Check EntryWindow::noLinesCheck(const QString& message) {
     return Check::when([this] { return m_lines.recordCount() == 0; }, message);
 }
 
-Check EntryWindow::linesInOneYear(const QString& dateField, const QString& message) {
-    // Each year with its lines, in the order of their first line.
-    std::vector<std::pair<int, QStringList>> years;
-    for (const RowView line : m_lines.rows()) {
-        const int year = line.date(dateField).year();
-        auto it = std::find_if(years.begin(), years.end(), [year](const auto& y) { return y.first == year; });
-        if (it == years.end())
-            it = years.insert(years.end(), {year, {}});
-        it->second << QString::number(line.index() + 1);
-    }
-    QStringList which;
-    for (const auto& [year, lines] : years) {
-        const QString numbers = lines.size() == 1
-                                    ? lines.first()
-                                    : lines.mid(0, lines.size() - 1).join(QStringLiteral(", ")) +
-                                          QStringLiteral(" and ") + lines.last();
-        which << QStringLiteral("%1 %2 %3 in %4")
-                     .arg(lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"), numbers,
-                          lines.size() == 1 ? QStringLiteral("falls") : QStringLiteral("fall"))
-                     .arg(year);
-    }
-    QString named = which.join(QStringLiteral("; ")) + QLatin1Char('.');
-    named[0] = named[0].toUpper();
-    return refusingLine(years.size() > 1 ? years[1].second.first().toInt() - 1 : -1,
-                        message + QLatin1Char('\n') + named);
-}
-
 Check EntryWindow::notBeforeTheGoods(const QString& numberField, const QString& itemField,
                                      const std::function<QDate(std::int64_t, const QString&)>& goodsDay,
                                      const QString& message) {
-    return notBeforeEarlier(
+    return overLines().notBeforeEarlier(
         numberField, itemField,
         [&](const RowView& line) { return goodsDay(line.integer(numberField), line.text(itemField)); },
-        message);
-}
-
-Check EntryWindow::notBeforeEarlier(const QString& numberField, const QString& itemField,
-                                    const std::function<QDate(const RowView&)>& earlierDay,
-                                    const QString& message, const QString& dateField) {
-    for (const RowView line : m_lines.rows()) {
-        const QDate day = earlierDay(line);
-        if (!day.isValid() || day <= (dateField.isEmpty() ? dtpOrder->date() : line.date(dateField)))
-            continue;
-        // A message may leave out what it does not name.
-        const QStringList parts{QString::number(line.index() + 1), line.text(numberField),
-                                line.text(itemField), day.toString(QStringLiteral("dd/MM/yyyy"))};
-        QString text = message;
-        for (int i = 0; i < 4; ++i)
-            text.replace(QLatin1Char('%') + QString::number(i + 1), parts[i]);
-        return refusingLine(line.index(), text);
-    }
-    return refusingLine(-1, {});
+        message, dtpOrder->date());
 }
 
 Check EntryWindow::notUnderTranslation(const QString& numberField, const QString& dateField) {
     const QString partyKey = party ? party->key() : QString();
-    for (const RowView line : m_lines.rows()) {
-        const QDate day = translationDay(partyKey, line.integer(numberField),
-                                         dateField.isEmpty() ? dtpOrder->date() : line.date(dateField));
-        if (day.isValid())
-            return refusingLine(line.index(),
-                                qtext(kSharedText["TranslatedLine"])
-                                    .arg(QString::number(line.index() + 1), line.text(numberField),
-                                         day.toString(QStringLiteral("dd/MM/yyyy"))));
-    }
-    return refusingLine(-1, {});
+    return overLines().notUnderTranslation(
+        numberField,
+        [&](std::int64_t invoice, const QDate& day) { return translationDay(partyKey, invoice, day); },
+        qtext(kSharedText["TranslatedLine"]), dtpOrder->date(), dateField);
 }
 
 Check EntryWindow::notUnderTranslation(QLineEdit* numberBox) {
@@ -540,17 +436,6 @@ Check EntryWindow::notUnderTranslation(QLineEdit* numberBox) {
                        qtext(kSharedText["Translated"])
                            .arg(QString::number(number), day.toString(QStringLiteral("dd/MM/yyyy"))),
                        numberBox);
-}
-
-Check EntryWindow::refusingLine(int row, const QString& message, QWidget* focus) {
-    return Check::when(
-        [this, row] {
-            if (row < 0)
-                return false;
-            selectLine(row);
-            return true;
-        },
-        message, focus);
 }
 
 // --- New and Post -----------------------------------------------------------

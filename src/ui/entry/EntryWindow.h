@@ -3,12 +3,9 @@
 #include "PartyHeader.h"
 #include "ui/RecordFields.h"
 #include "ui/Window.h"
-#include "ui/lines/AllocationLines.h"
-#include "ui/lines/ChartLines.h"
-#include "ui/lines/CreditLines.h"
 #include "ui/lines/LineGrid.h"
+#include "ui/lines/LineKind.h"
 #include "ui/lines/PickGrid.h"
-#include "ui/lines/QuantityLines.h"
 #include "uicore/Check.h"
 #include "uicore/TextTable.h"
 #include "values/Currency.h"
@@ -121,12 +118,8 @@ protected:
         std::vector<int> widths;
         std::set<int> locked;
     };
-    // A drop is refused when a line's fields all equal their copied cells
-    // (one to four of them, each compared as text, exactly).
-    struct DuplicateTest {
-        std::vector<std::pair<QString, int>> fields; // line field, index into copiedCells()
-        QString message = qtext(kSharedText["ItemExists"]);
-    };
+    // A drop the window refuses (without a message of its own: ItemExists).
+    using DuplicateTest = orv::DuplicateTest;
     // A total box: the figure of every line it sums, and the line field that
     // keeps the line's own figure (none: the line keeps it nowhere).
     struct TotalBox {
@@ -134,29 +127,10 @@ protected:
         Currency line::Amounts::*figure = &line::Amounts::gross;
         QString lineField = {};
     };
-    // The pick grid's feed: the data class's read that fills it, when the
-    // frame reads it again, and its column widths in twips. A list that can
-    // grow long is read a page at a time: `read` gives the first page and
-    // `more` the rows that follow those shown, as the clerk scrolls to them.
-    enum PickReload : unsigned { AtLoad = 1, AtNew = 2, AfterPost = 4 };
-    struct PickFeed {
-        std::function<Recordset()> read;
-        unsigned reload = 0; // PickReload flags
-        std::vector<int> widths = {};
-        std::function<Recordset(const Recordset& shown)> more = {};
-        // A list read a page at a time: page(after) reads the rows after the
-        // key given (the first page after none); the next page starts after
-        // the key column of the last row shown.
-        static PickFeed paged(std::function<Recordset(const QString& after)> page, int keyColumn,
-                              unsigned reload, std::vector<int> widths) {
-            return {[page] { return page(QString()); }, reload, std::move(widths),
-                    [page, keyColumn](const Recordset& shown) {
-                        return shown.recordCount() == 0
-                                   ? Recordset()
-                                   : page(shown.valueAt(shown.recordCount() - 1, keyColumn).toString());
-                    }};
-        }
-    };
+    // The pick grid's feed, read again at load, New or after a post as its
+    // Reload flags say.
+    using PickFeed = orv::PickFeed;
+    using enum PickFeed::Reload;
 
     // --- the data class -------------------------------------------------
     virtual void createDataClass() = 0;
@@ -192,7 +166,7 @@ protected:
     virtual PickFeed pickFeed();
     // A dropped line: the text of each copied pick column goes into its line
     // field, then each value into its field, all converted to the fields'
-    // types. By default as the window's chart lines declare it.
+    // types. By default as the window's kind of lines declares it.
     struct NewLine {
         std::vector<std::pair<int, QString>> copies; // pick column, line field
         std::vector<std::pair<QString, Variant>> values = {};
@@ -201,8 +175,10 @@ protected:
     // The pick-grid columns a mouse press copies, in order: by default those
     // the new line copies.
     virtual std::vector<int> copiedColumns();
-    // By default the one of the window's allocation or credit lines, where declared.
-    virtual std::optional<DuplicateTest> duplicateTest() const { return m_kindDuplicate; }
+    // By default the one of the window's kind of lines.
+    virtual std::optional<DuplicateTest> duplicateTest() const {
+        return m_kind ? m_kind->duplicateTest() : std::nullopt;
+    }
     // Sets the fields of the line just added (the current line): by default
     // as newLine() declares them.
     virtual void fillNewLine(Recordset& lines);
@@ -250,76 +226,49 @@ protected:
     void Form_Load() override;
     // Binds the line grid to the line record set again, with widths and locks.
     void bindLines();
-    // A line's figures from its price, quantity and (VAT) rate fields, as
-    // the books post the line; a blank cell counts as nothing.
-    static line::Amounts priced(const RowView& line, const QString& price, const QString& quantity,
-                                const QString& rate = {});
-    // The same figures in the local currency, at the line's own currency
-    // rate, as the books post a party's line.
-    static line::Amounts pricedAtRate(const RowView& line, const QString& price, const QString& quantity,
-                                      const QString& vatRate, const QString& currencyRate);
-    // The window's lines take quantities from an earlier document's lines
-    // (QuantityLines): they are priced, and warned of while they are added
-    // up, as the kind declares.
-    void useQuantityLines(QuantityLines lines) { m_quantityLines = std::move(lines); }
+    // The window's kind of lines (LineKind): a drop adds a line, its
+    // figures and warnings are worked out, a drop is refused and the pick
+    // grid is fed as the kind declares, where the window's own hooks do not
+    // say otherwise. Gives the kind as the frame holds it.
+    template <class Kind> const Kind& useLines(Kind kind) {
+        auto held = std::make_unique<Kind>(std::move(kind));
+        const Kind& declared = *held;
+        m_kind = std::move(held);
+        return declared;
+    }
+    // The kind declared, as what it is.
+    template <class Kind> const Kind& lineKind() const { return dynamic_cast<const Kind&>(declaredKind()); }
     // The kind's checks over every line from the first.
-    Check quantityLineChecks() { return eachLine(m_quantityLines->lineChecks()); }
-    // The window's lines are accounts of the chart (ChartLines): a drop adds
-    // the account pressed as the kind declares, and a line's figure is its
-    // quantity times its price.
-    void useChartLines(ChartLines lines) { m_chartLines = std::move(lines); }
-    const ChartLines& chartLines() const { return *m_chartLines; }
-    // The window's lines settle a party's open invoices (AllocationLines): a
-    // drop adds the invoice pressed, refused when a line names it already,
-    // and a line's figure is the amount it allocates.
-    void useAllocationLines(AllocationLines lines, const QString& duplicateMessage);
-    // The kind's checks over every line from the first.
-    Check allocationLineChecks() { return eachLine(m_allocationLines->lineChecks()); }
-    // The window's lines credit what a party's invoices billed (CreditLines):
-    // after each New the pick grid offers the party's billed lines, read a
-    // page of invoices at a time (page(after) reads the invoices after the one
-    // given, from the first after none); a drop adds the line pressed unless a
-    // line credits it already, dated by lineDate where the lines carry their
-    // own date; the lines are priced and warned of as quantities.
-    void useCreditLines(CreditLines lines, std::function<Recordset(const QString& after)> page,
-                        QDateEdit* lineDate = nullptr);
-    // The last checks of a credit note: the kind's checks over every line, no
-    // line dated before its invoice (invoiceDay reads that day; the message
-    // gets the line's place, the invoice, the item and the day as %1 to %4),
-    // no line on an invoice a translation holds off (notUnderTranslation),
-    // lines of their own dates all in one year (yearsMessage), and at least
-    // one line.
-    CheckList creditedLineChecks(const std::function<QDate(const RowView& line)>& invoiceDay,
-                                 const QString& beforeMessage, const QString& yearsMessage,
-                                 const QString& noLinesMessage);
+    Check kindChecks() { return eachLine(declaredKind().lineChecks()); }
+    // The pick grid's widths of the chart's first five columns, in twips.
+    static inline const std::vector<int> kChartWidths{1200, 1300, 1300, 1000, 800};
     // The pick grid offers the chart (readChart), read as `reload` says
-    // (PickReload flags), with equal account codes shown as one cell.
-    void offerChart(unsigned reload, std::vector<int> widths = ChartLines::kChartWidths);
+    // (Reload flags), with equal account codes shown as one cell.
+    void offerChart(unsigned reload, std::vector<int> widths = kChartWidths);
     // Runs the line checks over every line from the first; the first line
     // that fails is made the grid's current row.
     Check eachLine(std::vector<Check> perLine);
     // Makes a line the current one, in the record set and in the grid.
     void selectLine(int row);
-    // Fails when a line was found (row >= 0): shows the message and makes
-    // that line the current one.
-    Check refusingLine(int row, const QString& message, QWidget* focus = nullptr);
+    // The checks over the lines (LineChecks), each making the line it finds
+    // the current one.
+    LineChecks overLines() {
+        return LineChecks(m_lines, [this](int row) { selectLine(row); });
+    }
+    Check refusingLine(int row, const QString& message, QWidget* focus = nullptr) {
+        return overLines().refusing(row, message, focus);
+    }
     // Fails when the document has no line, with the window's message.
     Check noLinesCheck(const QString& message);
-    // Fails when the lines' dates fall in more than one year; the message
-    // then says which lines fall in which year.
-    Check linesInOneYear(const QString& dateField, const QString& message);
+    Check linesInOneYear(const QString& dateField, const QString& message) {
+        return overLines().inOneYear(dateField, message);
+    }
     // Fails at the first line whose goods (the delivery or receipt it bills,
     // numbered in numberField, of the item in itemField) are dated after the
-    // document's date: goodsDay reads their day. The message gets the line's
-    // place, the number, the item and that day (31/12/2010) as %1 to %4.
+    // document's date: goodsDay reads their day (LineChecks::notBeforeEarlier).
     Check notBeforeTheGoods(const QString& numberField, const QString& itemField,
                             const std::function<QDate(std::int64_t number, const QString& item)>& goodsDay,
                             const QString& message);
-    // The same for any earlier day a line reads (earlierDay), against the
-    // line's own date in dateField, or the document's date where none.
-    Check notBeforeEarlier(const QString& numberField, const QString& itemField,
-                           const std::function<QDate(const RowView& line)>& earlierDay,
-                           const QString& message, const QString& dateField = {});
     // Fails at the first line whose invoice (numberField) a translation of
     // the party's holds off (translationDay): one not yet reversed, or one
     // dated on or after the line's date (dateField; the document's where
@@ -333,7 +282,7 @@ protected:
     CheckList billedLineChecks(const QString& numberField, const QString& itemField,
                                const std::function<QDate(std::int64_t number, const QString& item)>& goodsDay,
                                const QString& beforeMessage, const QString& noLinesMessage) {
-        return {quantityLineChecks(), notBeforeTheGoods(numberField, itemField, goodsDay, beforeMessage),
+        return {kindChecks(), notBeforeTheGoods(numberField, itemField, goodsDay, beforeMessage),
                 noLinesCheck(noLinesMessage)};
     }
     // Creates txtMonth and txtYear, which show the period of dtpOrder.
@@ -453,6 +402,8 @@ private:
     bool mayStartAnew(KeyHeader* chosen);
     void setPeriodFromPicker();
     bool isDuplicate() const;
+    // The window's kind of lines; none is a fault of the window.
+    const LineKind& declaredKind() const;
     // The sum of every line's figures; with `showing`, each line's warnings
     // run and each figure a total box names is kept in its line field.
     line::Amounts addUp(bool showing);
@@ -470,13 +421,8 @@ private:
     std::vector<std::pair<QDateEdit*, int>> m_datePickers; // a picker and its days from today
     std::vector<KeyHeader*> m_keyHeaders;                  // the party first, where there is one
     QString m_employeeKey;                                 // found by the employee check of this post
-    std::optional<QuantityLines> m_quantityLines;          // the window's kind of lines, where declared
-    std::optional<ChartLines> m_chartLines;                // or this kind
-    std::optional<AllocationLines> m_allocationLines;      // or this one
-    std::optional<CreditLines> m_creditLines;              // or this one
-    std::optional<DuplicateTest> m_kindDuplicate;          // a line of the kind, once
-    std::optional<PickFeed> m_kindFeed;                    // the chart or the billed lines offered
-    QDateEdit* m_lineDate = nullptr;                       // the credit lines' own date
+    std::unique_ptr<LineKind> m_kind;                      // the window's kind of lines, where declared
+    std::optional<PickFeed> m_chartFeed;                   // the chart, where offered
     CheckList m_periodChecks;                              // of the typed period boxes
     QList<QPointer<QWidget>> m_stops;                      // Tab's stops, as the layout names them
     bool m_focusPlaced = false;                            // the opening focus was given

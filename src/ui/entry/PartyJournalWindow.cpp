@@ -8,9 +8,9 @@ namespace orv {
 PartyJournalWindow::PartyJournalWindow(Look look, QWidget* parent)
     : EntryWindow(parent), txtinvno(makeControl<QLineEdit>(this, QStringLiteral("txtinvno"))),
       m_look(std::move(look)) {
-    useChartLines({.type = QStringLiteral("Acct_Type"),
-                   .quantity = QStringLiteral("Qty_to_Bill"),
-                   .price = QStringLiteral("Unit_Price")});
+    useLines(ChartLines({.type = QStringLiteral("Acct_Type"),
+                         .quantity = QStringLiteral("Qty_to_Bill"),
+                         .price = QStringLiteral("Unit_Price")}));
     offerChart(AtLoad);
 }
 
@@ -26,7 +26,7 @@ void PartyJournalWindow::useJournalParty(KeyReads reads, PartyHeader::Boxes boxe
 
 void PartyJournalWindow::checkLine(const RowView& line) {
     // Warnings only: the total stays that of the lines as they stand.
-    const ChartLines& kind = chartLines();
+    const ChartLines& kind = lineKind<ChartLines>();
     if (isBlankCell(line.value(kind.quantity)) || line.integer(kind.quantity) < 1)
         UiServices::current().message(qtext(kJournalText["MinimumQtyWarning"]));
     else
@@ -34,7 +34,7 @@ void PartyJournalWindow::checkLine(const RowView& line) {
 }
 
 CheckList PartyJournalWindow::postChecks() {
-    const ChartLines& kind = chartLines();
+    const ChartLines& kind = lineKind<ChartLines>();
     std::vector<Check> perLine{kind.noDescription(qtext(kJournalText["EnterDescription"])),
                                kind.noQuantity(qtext(kJournalText["MinimumQty"]))};
     for (Check& check : lineChecks())

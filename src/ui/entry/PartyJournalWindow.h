@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryWindow.h"
+#include "ui/lines/ChartLines.h"
 
 namespace orv {
 

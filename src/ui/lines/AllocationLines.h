@@ -1,9 +1,7 @@
 #pragma once
 
-#include "uicore/Check.h"
+#include "LineKind.h"
 #include "uicore/TextTable.h"
-#include "values/Money.h"
-#include "values/Recordset.h"
 
 #include <QString>
 #include <utility>
@@ -17,7 +15,8 @@ namespace orv {
 // unallocated balance). The amount is settled against the line's ledger
 // account (the adjustments) or the document's bank (the collection and the
 // payment). Every figure is exact: an amount equal to the balance passes.
-struct AllocationLines {
+class AllocationLines final : public LineKind {
+public:
     // The warnings while the lines are added up, the same in every settlement;
     // each puts the amount back to 0, and the line's balance and the totals
     // count the 0.
@@ -44,22 +43,34 @@ struct AllocationLines {
     QString noAccount = {};
     QString noDescription;
     QString noAmount;
+    // A drop of an invoice a line names already is refused with this message.
+    QString duplicateMessage = {};
+    // The party's open invoices, read a page at a time: page(after) reads
+    // those after the invoice given (the first page after none).
+    std::function<Recordset(const QString& after)> page = {};
+    std::vector<int> pickWidths = {};
 
     // What a drop copies: the invoice, its payable, its allocated and its rate.
-    std::vector<std::pair<int, QString>> copies() const;
+    std::vector<std::pair<int, QString>> copies() const override;
     // The rest of a dropped line: no description and an amount of 0.
-    std::vector<std::pair<QString, Variant>> values() const;
+    std::vector<std::pair<QString, Variant>> values() const override;
     // Payable less what earlier settlements took off.
     Currency unallocated(const RowView& line) const;
     // The warnings of one line, in order: an amount above the unallocated
     // balance, below 0 or of a fraction of a cent goes back to 0. Then the
     // line's balance is worked out from the amount that stands.
-    void warn(const RowView& line) const;
+    void warn(const RowView& line) const override;
     // The line's figure: the amount it takes off (nett and gross; no VAT).
-    line::Amounts amounts(const RowView& line) const;
+    line::Amounts amounts(const RowView& line) const override;
     // The checks of one line at a post: the account (where the lines have
     // one), the description, the amount. Empty means exactly empty.
-    std::vector<Check> lineChecks() const;
+    std::vector<Check> lineChecks() const override;
+    std::optional<DuplicateTest> duplicateTest() const override {
+        return DuplicateTest{{{invoice, Invoice}}, duplicateMessage};
+    }
+    PickFeed feed() const override {
+        return page ? PickFeed::paged(page, Invoice, PickFeed::AtNew, pickWidths) : PickFeed();
+    }
 };
 
 } // namespace orv

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "uicore/Check.h"
-#include "values/Money.h"
-#include "values/Recordset.h"
+#include "LineKind.h"
 
 #include <QString>
 #include <utility>
@@ -16,12 +14,7 @@ namespace orv {
 // description, a quantity where the document has one, and a signed price
 // (a debit positive, a credit negative). The line's figure is its quantity
 // times its price; a line without a quantity is its price alone.
-struct ChartLines {
-    // The chart's columns, as the data class's chart read returns them.
-    enum Column { Code = 0, Name = 1, Type = 2 };
-    // The pick grid's widths of the chart's first five columns, in twips.
-    static inline const std::vector<int> kChartWidths{1200, 1300, 1300, 1000, 800};
-
+struct ChartFields {
     // The line fields: the account's code and name, and its type where the
     // line keeps it (none: the type is only shown in the pick grid).
     QString code = QStringLiteral("GL_ID");
@@ -30,15 +23,24 @@ struct ChartLines {
     QString description = QStringLiteral("Description");
     QString quantity = {}; // none: the price alone is the line's figure
     QString price;
+};
+
+class ChartLines final : public LineKind, public ChartFields {
+public:
+    // The chart's columns, as the data class's chart read returns them.
+    enum Column { Code = 0, Name = 1, Type = 2 };
+
+    ChartLines() = default;
+    explicit ChartLines(ChartFields fields) : ChartFields(std::move(fields)) {}
 
     // What a drop copies: the account's code, name and (where kept) type.
-    std::vector<std::pair<int, QString>> copies() const;
+    std::vector<std::pair<int, QString>> copies() const override;
     // The rest of a dropped line: no description, a quantity of 1 and a
     // price of 1.
-    std::vector<std::pair<QString, Variant>> values() const;
+    std::vector<std::pair<QString, Variant>> values() const override;
     // The line's figure (nett and gross; no VAT); a blank cell counts as
     // nothing. Throws DataError beyond the money range.
-    line::Amounts amounts(const RowView& line) const;
+    line::Amounts amounts(const RowView& line) const override;
 
     // The checks of one line, each with the document's message. Empty means
     // exactly empty: a description of blanks passes.

@@ -19,21 +19,21 @@ std::int64_t quantityIn(const RowView& line, const QString& field) {
 QuantityLines QuantityLines::billing(QString deliveredField, QString billedField, QString toBillField,
                                      QString priceField, QString vatRateField, Currency lowest,
                                      QString currencyRateField) {
-    return {std::move(deliveredField),
-            std::move(billedField),
-            std::move(toBillField),
-            std::move(priceField),
-            QStringLiteral("Description"),
-            std::move(vatRateField),
-            std::move(currencyRateField),
-            {{Warning::BeyondOpen, qtext(kBillingText["ExceedsUnbilled"])},
-             {Warning::Negative, qtext(kBillingText["Negative"])},
-             {Warning::NothingOpen, qtext(kBillingText["FullyBilled"])}},
-            {{Rule::NothingOpen, qtext(kBillingText["SomeFullyBilled"])},
-             {Rule::NoPrice, qtext(kBillingText["SpecifyPrice"])},
-             {Rule::NoQuantity, qtext(kBillingText["SpecifyQty"])},
-             {Rule::NoDescription, qtext(kBillingText["EnterDescription"])}},
-            lowest};
+    return QuantityLines({std::move(deliveredField),
+                          std::move(billedField),
+                          std::move(toBillField),
+                          std::move(priceField),
+                          QStringLiteral("Description"),
+                          std::move(vatRateField),
+                          std::move(currencyRateField),
+                          {{Warning::BeyondOpen, qtext(kBillingText["ExceedsUnbilled"])},
+                           {Warning::Negative, qtext(kBillingText["Negative"])},
+                           {Warning::NothingOpen, qtext(kBillingText["FullyBilled"])}},
+                          {{Rule::NothingOpen, qtext(kBillingText["SomeFullyBilled"])},
+                           {Rule::NoPrice, qtext(kBillingText["SpecifyPrice"])},
+                           {Rule::NoQuantity, qtext(kBillingText["SpecifyQty"])},
+                           {Rule::NoDescription, qtext(kBillingText["EnterDescription"])}},
+                          lowest});
 }
 
 void QuantityLines::warn(const RowView& line) const {
@@ -67,8 +67,26 @@ void QuantityLines::warn(const RowView& line) const {
     }
 }
 
+line::Amounts QuantityLines::priced(const RowView& line, const QString& price, const QString& quantity,
+                                    const QString& rate) {
+    if (isBlankCell(line.value(quantity)))
+        return {};
+    return line::amounts(line.currency(price), line.integer(quantity),
+                         rate.isEmpty() ? Currency() : line.currency(rate));
+}
+
+line::Amounts QuantityLines::pricedAtRate(const RowView& line, const QString& price, const QString& quantity,
+                                          const QString& vatRate, const QString& currencyRate) {
+    return line::atRate(priced(line, price, quantity, vatRate), line.currency(currencyRate));
+}
+
+line::Amounts QuantityLines::amounts(const RowView& line) const {
+    return currencyRate.isEmpty() ? priced(line, price, quantity, vatRate)
+                                  : pricedAtRate(line, price, quantity, vatRate, currencyRate);
+}
+
 std::vector<Check> QuantityLines::lineChecks() const {
-    const QuantityLines f = *this;
+    const QuantityFields f = *this;
     std::vector<Check> checks;
     for (const auto& [rule, message] : rules) {
         std::function<bool(const RowView&)> fails;

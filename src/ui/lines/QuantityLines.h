@@ -1,9 +1,8 @@
 #pragma once
 
-#include "uicore/Check.h"
+#include "LineKind.h"
 #include "uicore/TextTable.h"
 #include "values/Currency.h"
-#include "values/Recordset.h"
 
 #include <QString>
 #include <utility>
@@ -22,7 +21,7 @@ namespace orv {
 // of while the lines are added up and what a post refuses, with the texts and
 // in the order the document gives, are the same mechanism for every such
 // document.
-struct QuantityLines {
+struct QuantityFields {
     // The warnings while the lines are added up. Each reads the line afresh;
     // the first three put the quantity back to 1, the others only name what
     // is wrong.
@@ -40,6 +39,25 @@ struct QuantityLines {
         NoQuantity,    // a quantity that is blank or below 1
         NoDescription, // no description
     };
+
+    QString offered = {};
+    QString taken = {}; // none: nothing was taken before
+    QString quantity;
+    QString price;
+    QString description = QStringLiteral("Description");
+    // The rates the line is priced at (none: no VAT, or the local currency).
+    QString vatRate = {};
+    QString currencyRate = {};
+    // The warnings and the checks, in order, each with its text.
+    std::vector<std::pair<Warning, QString>> warnings = {};
+    std::vector<std::pair<Rule, QString>> rules = {};
+    Currency lowestPrice = Currency::fromUnits(1);
+};
+
+class QuantityLines final : public LineKind, public QuantityFields {
+public:
+    QuantityLines() = default;
+    explicit QuantityLines(QuantityFields fields) : QuantityFields(std::move(fields)) {}
 
     // The texts and the order of the invoices' lines (billing what was
     // delivered or received).
@@ -59,23 +77,22 @@ struct QuantityLines {
                                  QString priceField, QString vatRateField, Currency lowest,
                                  QString currencyRateField = {});
 
-    QString offered = {};
-    QString taken = {}; // none: nothing was taken before
-    QString quantity;
-    QString price;
-    QString description = QStringLiteral("Description");
-    // The rates the line is priced at (none: no VAT, or the local currency).
-    QString vatRate = {};
-    QString currencyRate = {};
-    // The warnings and the checks, in order, each with its text.
-    std::vector<std::pair<Warning, QString>> warnings = {};
-    std::vector<std::pair<Rule, QString>> rules = {};
-    Currency lowestPrice = Currency::fromUnits(1);
-
     // Gives the warnings of one line; a blank cell counts as nothing.
-    void warn(const RowView& line) const;
+    void warn(const RowView& line) const override;
+    // The line's figures, priced at its rates.
+    line::Amounts amounts(const RowView& line) const override;
     // The checks of one line at a post.
-    std::vector<Check> lineChecks() const;
+    std::vector<Check> lineChecks() const override;
+    bool atHomeRate() const override { return !currencyRate.isEmpty(); }
+
+    // A line's figures from its price, quantity and (VAT) rate fields, as
+    // the books post the line; a blank quantity counts as nothing.
+    static line::Amounts priced(const RowView& line, const QString& price, const QString& quantity,
+                                const QString& rate = {});
+    // The same figures in the local currency, at the line's own currency
+    // rate, as the books post a party's line.
+    static line::Amounts pricedAtRate(const RowView& line, const QString& price, const QString& quantity,
+                                      const QString& vatRate, const QString& currencyRate);
 };
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include "support/gui/UiTest.h"
 #include "ui/RecordFields.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/lines/QuantityLines.h"
 #include "uicore/Controls.h"
 
 #include <QAction>
@@ -85,7 +86,8 @@ protected:
                 {{QStringLiteral("Qty"), Variant(std::int32_t{1})}}};
     }
     line::Amounts computeLine(const RowView& line) override {
-        return priced(line, QStringLiteral("Price"), QStringLiteral("Qty"), QStringLiteral("Rate"));
+        return QuantityLines::priced(line, QStringLiteral("Price"), QStringLiteral("Qty"),
+                                     QStringLiteral("Rate"));
     }
     std::vector<TotalBox> totals() const override {
         return {{txtSubTotal, &line::Amounts::gross, QStringLiteral("Gross")},

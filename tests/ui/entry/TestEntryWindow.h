@@ -2,6 +2,7 @@
 
 #include "FakeEntryData.h"
 #include "ui/entry/EntryWindow.h"
+#include "ui/lines/QuantityLines.h"
 
 namespace orv::test {
 
@@ -55,7 +56,7 @@ protected:
     }
     void fillNewLine(Recordset& lines) override;
     line::Amounts computeLine(const RowView& line) override {
-        return priced(line, QStringLiteral("UnitPrice"), QStringLiteral("Quantity"));
+        return QuantityLines::priced(line, QStringLiteral("UnitPrice"), QStringLiteral("Quantity"));
     }
     void checkLine(const RowView& line) override;
     std::vector<TotalBox> totals() const override {

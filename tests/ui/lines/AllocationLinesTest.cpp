@@ -43,8 +43,9 @@ protected:
                                            {QStringLiteral("Balance"), DataType::Currency},
                                            {QStringLiteral("Cur Rate"), DataType::Currency}},
                                           {item(11, "500", "200"), item(12, "100", "30")});
-        window.useAllocationLines(kind, QStringLiteral("Invoice already exists!"));
-        window.checks = [this] { return CheckList{window.allocationLineChecks()}; };
+        kind.duplicateMessage = QStringLiteral("Invoice already exists!");
+        window.useLines(kind);
+        window.checks = [this] { return CheckList{window.kindChecks()}; };
         window.start();
     }
     static QString text(const char* key) { return AllocationLines::kText.textOf(QString::fromLatin1(key)); }

@@ -39,7 +39,7 @@ protected:
         kind.type = QStringLiteral("Acct_Type");
         kind.quantity = QStringLiteral("Qty_to_Bill");
         kind.price = QStringLiteral("Unit_Price");
-        window.useChartLines(kind);
+        window.useLines(kind);
         window.offerChart(KindWindow::kAtLoad);
         window.start();
     }
@@ -77,7 +77,7 @@ TEST_F(ChartLinesTest, ALineIsItsQuantityTimesItsSignedPrice) {
 
     ChartLines journal;
     journal.price = QStringLiteral("Unit_Price");
-    window.useChartLines(journal);
+    window.useLines(journal);
     EXPECT_EQ(window.documentAmounts()->gross, Currency::parse("-29.5"))
         << "without a quantity, the price alone: 10.50 and -40.00";
 }

@@ -33,14 +33,10 @@ public:
     }
     // The frame's parts the tests declare on.
     static constexpr unsigned kAtLoad = AtLoad;
-    using EntryWindow::allocationLineChecks;
-    using EntryWindow::chartLines;
     using EntryWindow::eachLine;
+    using EntryWindow::kindChecks;
     using EntryWindow::offerChart;
-    using EntryWindow::quantityLineChecks;
-    using EntryWindow::useAllocationLines;
-    using EntryWindow::useChartLines;
-    using EntryWindow::useQuantityLines;
+    using EntryWindow::useLines;
 
 protected:
     void createDataClass() override {}

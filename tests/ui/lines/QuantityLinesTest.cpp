@@ -151,8 +151,8 @@ TEST_F(QuantityLinesTest, AWindowPricesEachLineAtItsOwnRateWarnsAndChecksAsDecla
     QuantityLines kind = billing;
     kind.vatRate = QStringLiteral("VatRate");
     kind.currencyRate = QStringLiteral("CurRate");
-    window.useQuantityLines(kind);
-    window.checks = [&window] { return CheckList{window.quantityLineChecks()}; };
+    window.useLines(kind);
+    window.checks = [&window] { return CheckList{window.kindChecks()}; };
     window.start();
 
     dropPickRow(window, 0);
