@@ -1,5 +1,4 @@
 #include "AllocationWindow.h"
-#include "ui/lines/AllocationLines.h"
 
 #include "uicore/Controls.h"
 
@@ -44,18 +43,17 @@ void AllocationWindow::useLook(Look look) {
     lines.noAccount = m_look.account.isEmpty() ? QString() : text("SpecifyAccount");
     lines.noDescription = text("SpecifyDescription");
     lines.noAmount = text("SpecifyAmount");
-    lines.duplicateMessage = qtext(kText["InvoiceExists"]);
     // Only a party that is chosen has its invoices offered: a name typed over
     // offers none, so no line names another party's invoice.
     lines.page = [this](const QString& after) {
         return openItems(party->isLoaded() ? party->cboCompany->currentText() : QString(), after);
     };
     lines.pickWidths = m_look.pickWidths;
+    lines.invoiceDay = [this](std::int64_t invoice) { return invoiceDate(party->key(), invoice); };
     useLines(std::move(lines));
 
-    const std::span<const PinnedText> own(kText.entries);
     if (m_look.bank) {
-        layOut({m_look.texts, own},
+        layOut({m_look.texts},
                {{"Frame1: cboCompany txtCity / txtAddress txtRegion / txtCountry txtPostal / txtCurType "
                  "txtPhone",
                  "Frame2: cboBank / txtBank_Add_VC / txtCheque"},
@@ -65,7 +63,7 @@ void AllocationWindow::useLook(Look look) {
                 {"cmdNew cmdSend | txtOrderID"}},
                {900, 680});
     } else {
-        layOut({m_look.texts, own},
+        layOut({m_look.texts},
                {{"Frame1: cboCompany txtCity txtRegion / txtAddress txtPostal txtPhone / "
                  "txtCountry txtCurType txtPymntRate"},
                 {"hfgProducts | cboCreditor"},
@@ -84,30 +82,17 @@ QString AllocationWindow::text(const char* key) const {
     return {};
 }
 
-AllocationWindow::LineLook AllocationWindow::lineLook() const {
-    // The clerk types the description, the amount and, where the lines
-    // have one, the account; the invoice's rate is open to a payment's clerk.
-    if (!m_look.account.isEmpty())
-        return {{700, 1500, 1000, 1000, 1000, 1000, 1000, 1000}, {0, 2, 3, 5, 7}};
-    return {{1400, 1400, 1400, 1400, 1400}, {0, 2, 3, 5}};
-}
-
 CheckList AllocationWindow::postChecks() {
     const CheckList bankChecks =
         bank ? m_bank.checks(text("SpecifyBank"), text("SpecifyCheque")) : CheckList{};
-    const QString invoice = QStringLiteral("inv_no");
     return inOrder({
         party->checks(text("PartyInvalid")),
         bankChecks,
         employeeChecks(),
         party->rateChecks(),
         {kindChecks(), noLinesCheck(text("NoLines")),
-         // A settlement cannot take off an invoice that was not yet issued.
-         notBeforeTheGoods(
-             invoice, invoice,
-             [this](std::int64_t number, const QString&) { return invoiceDate(party->key(), number); },
-             qtext(kText["BeforeInvoice"])),
-         notUnderTranslation(invoice)},
+         lineKind<AllocationLines>().notBeforeInvoice(overLines(), dtpOrder->date()),
+         notUnderTranslation(QStringLiteral("inv_no"))},
     });
 }
 

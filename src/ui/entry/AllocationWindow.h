@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryWindow.h"
+#include "ui/lines/AllocationLines.h"
 
 #include <QDate>
 #include <span>
@@ -16,10 +17,6 @@ namespace orv {
 class AllocationWindow : public EntryWindow {
     Q_OBJECT
 public:
-    static constexpr auto kText = makeTextTable({
-        {"InvoiceExists", "Invoice already exists!"},
-        {"BeforeInvoice", "Line %1: invoice %2 is dated %4, after this document's date."},
-    });
     // The open invoices are read this many at a time, as the clerk scrolls.
     static constexpr int kItemsPerPage = 200;
 
@@ -60,7 +57,7 @@ protected:
     // The date of one of the party's invoices; none when there is no such invoice.
     virtual QDate invoiceDate(const QString& partyKey, std::int64_t invoice) = 0;
 
-    LineLook lineLook() const override;
+    LineLook lineLook() const override { return lineKind<AllocationLines>().look(); }
     CheckList postChecks() override;
     std::vector<HeaderBox> headerBoxes() const override;
     QString postedMessage() const override { return text("Posted"); }

@@ -230,18 +230,11 @@ EntryWindow::NewLine EntryWindow::newLine() {
 }
 
 std::vector<int> EntryWindow::copiedColumns() {
-    std::vector<int> columns;
-    for (const auto& [column, field] : newLine().copies)
-        columns.push_back(column);
-    return columns;
+    return newLine().columns();
 }
 
 void EntryWindow::fillNewLine(Recordset& lines) {
-    const NewLine line = newLine();
-    for (size_t i = 0; i < line.copies.size(); ++i)
-        lines.setValue(line.copies[i].second, Variant(m_copied.value(static_cast<int>(i))));
-    for (const auto& [field, value] : line.values)
-        lines.setValue(field, value);
+    newLine().fill(lines, m_copied);
 }
 
 void EntryWindow::hfgProducts_MouseDown(int row) {
@@ -257,25 +250,11 @@ void EntryWindow::dgrOrderDetails_DragOver(LineGrid::DragState state) {
     }
 }
 
-bool EntryWindow::isDuplicate() const {
-    const std::optional<DuplicateTest> test = duplicateTest();
-    if (!test || test->fields.empty())
-        return false;
-    for (const RowView line : m_lines.rows()) {
-        bool same = true;
-        for (const auto& [field, cell] : test->fields)
-            same = same && line.text(field) == m_copied.value(cell);
-        if (same)
-            return true;
-    }
-    return false;
-}
-
 void EntryWindow::dgrOrderDetails_DragDrop() {
-    if (isDuplicate()) {
+    if (const std::optional<DuplicateTest> test = duplicateTest(); test && test->finds(m_lines, m_copied)) {
         UiServices::current().beep();
-        const QString message = duplicateTest()->message;
-        UiServices::current().message(message.isEmpty() ? qtext(kSharedText["ItemExists"]) : message);
+        UiServices::current().message(test->message.isEmpty() ? qtext(kSharedText["ItemExists"])
+                                                              : test->message);
         return;
     }
     m_lines.addNew();

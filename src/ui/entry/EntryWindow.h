@@ -112,12 +112,8 @@ public:
     virtual void startDocument(KeyHeader* chosen);
 
 protected:
-    // The line grid's look: column widths in twips (0 keeps the grid's
-    // default) and the columns the clerk may not edit, by position.
-    struct LineLook {
-        std::vector<int> widths;
-        std::set<int> locked;
-    };
+    // The line grid's look (LineLook).
+    using LineLook = orv::LineLook;
     // A drop the window refuses (without a message of its own: ItemExists).
     using DuplicateTest = orv::DuplicateTest;
     // A total box: the figure of every line it sums, and the line field that
@@ -164,13 +160,9 @@ protected:
     virtual LineLook lineLook() const = 0;
     // The pick grid's feed: by default the chart, where the window offers it.
     virtual PickFeed pickFeed();
-    // A dropped line: the text of each copied pick column goes into its line
-    // field, then each value into its field, all converted to the fields'
-    // types. By default as the window's kind of lines declares it.
-    struct NewLine {
-        std::vector<std::pair<int, QString>> copies; // pick column, line field
-        std::vector<std::pair<QString, Variant>> values = {};
-    };
+    // A dropped line (NewLine): by default as the window's kind of lines
+    // declares it.
+    using NewLine = orv::NewLine;
     virtual NewLine newLine();
     // The pick-grid columns a mouse press copies, in order: by default those
     // the new line copies.
@@ -401,7 +393,6 @@ private:
     // lines, or the clerk lets them go; No shows the record chosen before.
     bool mayStartAnew(KeyHeader* chosen);
     void setPeriodFromPicker();
-    bool isDuplicate() const;
     // The window's kind of lines; none is a fault of the window.
     const LineKind& declaredKind() const;
     // The sum of every line's figures; with `showing`, each line's warnings

@@ -60,4 +60,16 @@ std::vector<Check> AllocationLines::lineChecks() const {
     return checks;
 }
 
+Check AllocationLines::notBeforeInvoice(const LineChecks& lines, const QDate& documentDay) const {
+    return lines.notBeforeEarlier(
+        invoice, invoice, [this](const RowView& line) { return invoiceDay(line.integer(invoice)); },
+        qtext(kText["BeforeInvoice"]), documentDay);
+}
+
+LineLook AllocationLines::look() const {
+    if (!account.isEmpty())
+        return {{700, 1500, 1000, 1000, 1000, 1000, 1000, 1000}, {0, 2, 3, 5, 7}};
+    return {{1400, 1400, 1400, 1400, 1400}, {0, 2, 3, 5}};
+}
+
 } // namespace orv

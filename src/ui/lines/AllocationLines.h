@@ -17,13 +17,16 @@ namespace orv {
 // payment). Every figure is exact: an amount equal to the balance passes.
 class AllocationLines final : public LineKind {
 public:
-    // The warnings while the lines are added up, the same in every settlement;
-    // each puts the amount back to 0, and the line's balance and the totals
-    // count the 0.
+    // The warnings while the lines are added up, the same in every settlement
+    // (each puts the amount back to 0, and the line's balance and the totals
+    // count the 0), and the refusals of an invoice dropped twice or taken off
+    // before it was issued.
     static constexpr auto kText = makeTextTable({
         {"Exceeds", "Allocated amount exceed Balance unallocated"},
         {"Negative", "Cannot specify a negative number"},
         {"Cents", "Allocate dollars and cents only: an amount may have at most two decimals"},
+        {"InvoiceExists", "Invoice already exists!"},
+        {"BeforeInvoice", "Line %1: invoice %2 is dated %4, after this document's date."},
     });
 
     // The pick-grid columns of the party's open invoices, read by position.
@@ -43,12 +46,12 @@ public:
     QString noAccount = {};
     QString noDescription;
     QString noAmount;
-    // A drop of an invoice a line names already is refused with this message.
-    QString duplicateMessage = {};
     // The party's open invoices, read a page at a time: page(after) reads
-    // those after the invoice given (the first page after none).
+    // those after the invoice given (the first page after none); and the
+    // date of one of them (none where there is no such invoice).
     std::function<Recordset(const QString& after)> page = {};
     std::vector<int> pickWidths = {};
+    std::function<QDate(std::int64_t invoice)> invoiceDay = {};
 
     // What a drop copies: the invoice, its payable, its allocated and its rate.
     std::vector<std::pair<int, QString>> copies() const override;
@@ -65,8 +68,13 @@ public:
     // The checks of one line at a post: the account (where the lines have
     // one), the description, the amount. Empty means exactly empty.
     std::vector<Check> lineChecks() const override;
+    // No line takes off an invoice issued after the document's day.
+    Check notBeforeInvoice(const LineChecks& lines, const QDate& documentDay) const;
+    // The clerk types the description, the amount and, where the lines
+    // have one, the account; the invoice's rate is open to a payment's clerk.
+    LineLook look() const;
     std::optional<DuplicateTest> duplicateTest() const override {
-        return DuplicateTest{{{invoice, Invoice}}, duplicateMessage};
+        return DuplicateTest{{{invoice, Invoice}}, qtext(kText["InvoiceExists"])};
     }
     PickFeed feed() const override {
         return page ? PickFeed::paged(page, Invoice, PickFeed::AtNew, pickWidths) : PickFeed();

@@ -14,6 +14,33 @@ PickFeed PickFeed::paged(std::function<Recordset(const QString& after)> page, in
             }};
 }
 
+std::vector<int> NewLine::columns() const {
+    std::vector<int> columns;
+    for (const auto& [column, field] : copies)
+        columns.push_back(column);
+    return columns;
+}
+
+void NewLine::fill(Recordset& lines, const QStringList& copied) const {
+    for (size_t i = 0; i < copies.size(); ++i)
+        lines.setValue(copies[i].second, Variant(copied.value(static_cast<int>(i))));
+    for (const auto& [field, value] : values)
+        lines.setValue(field, value);
+}
+
+bool DuplicateTest::finds(const Recordset& lines, const QStringList& copied) const {
+    if (fields.empty())
+        return false;
+    for (const RowView line : lines.rows()) {
+        bool same = true;
+        for (const auto& [field, cell] : fields)
+            same = same && line.text(field) == copied.value(cell);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
 Check LineChecks::refusing(int row, const QString& message, QWidget* focus) const {
     return Check::when(
         [select = m_select, row] {

@@ -6,8 +6,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -30,12 +32,32 @@ struct PickFeed {
                           std::vector<int> widths);
 };
 
+// A dropped line: the text of each copied pick column goes into its line
+// field, then each value into its field, all converted to the fields' types.
+struct NewLine {
+    std::vector<std::pair<int, QString>> copies; // pick column, line field
+    std::vector<std::pair<QString, Variant>> values = {};
+    // The pick columns copied, in order.
+    std::vector<int> columns() const;
+    // Fills the current line from the cells copied, one a column.
+    void fill(Recordset& lines, const QStringList& copied) const;
+};
+
+// The line grid's look: column widths in twips (0 keeps the grid's default)
+// and the columns the clerk may not edit, by position.
+struct LineLook {
+    std::vector<int> widths;
+    std::set<int> locked;
+};
+
 // A drop is refused when a line's fields all equal their copied cells (one
 // to four of them, each compared as text, exactly), with the message (none:
 // the frame's).
 struct DuplicateTest {
     std::vector<std::pair<QString, int>> fields; // line field, index into the copied cells
     QString message = {};
+    // A line holds the cells copied already.
+    bool finds(const Recordset& lines, const QStringList& copied) const;
 };
 
 // A kind of line a document is made of: what a drop copies from the pick

@@ -43,7 +43,6 @@ protected:
                                            {QStringLiteral("Balance"), DataType::Currency},
                                            {QStringLiteral("Cur Rate"), DataType::Currency}},
                                           {item(11, "500", "200"), item(12, "100", "30")});
-        kind.duplicateMessage = QStringLiteral("Invoice already exists!");
         window.useLines(kind);
         window.checks = [this] { return CheckList{window.kindChecks()}; };
         window.start();
