@@ -43,6 +43,22 @@ SELECT CASE
 FROM Touched_Doc_T t CROSS JOIN Ledger_T l
 WHERE t.Doc_Kind = '' AND l.Post_Seq = t.Post_Seq AND l.Post_No = t.Post_No
 GROUP BY t.Post_Seq, t.Post_No;
+-- A sales or purchase invoice builds one open item whose rows nothing reads while the invoice is
+-- written: its legs are taken into Open_Item_T here, once for the document, rather than line by
+-- line as the other kinds do (their lines read the items they settle or credit).
+INSERT INTO Open_Item_T (Party_Kind, Party_ID, Inv_No, Open_Cur, Open_Local, Settled_Cur, Inv_Date)
+SELECT l.Party_Kind, l.Party_ID, l.Inv_No, SUM(COALESCE(l.Cur_Amount, 0)), SUM(l.Amount_NU),
+       SUM(CASE l.Leg WHEN 'SETTLE' THEN COALESCE(l.Cur_Amount, 0) ELSE 0 END),
+       MIN(CASE l.Leg WHEN 'ITEM' THEN l.date_dt END)
+FROM Touched_Doc_T t CROSS JOIN Ledger_T l
+WHERE t.Doc_Kind IN ('SI', 'PI') AND l.Post_Seq = t.Post_Seq AND l.Post_No = t.Post_No
+  AND l.Leg IN ('ITEM', 'SETTLE') AND l.Party_Kind IS NOT NULL AND l.Party_ID IS NOT NULL
+  AND l.Inv_No IS NOT NULL
+GROUP BY l.Party_Kind, l.Party_ID, l.Inv_No
+ON CONFLICT (Party_Kind, Party_ID, Inv_No) DO UPDATE
+SET Open_Cur = Open_Cur + excluded.Open_Cur, Open_Local = Open_Local + excluded.Open_Local,
+    Settled_Cur = Settled_Cur + excluded.Settled_Cur,
+    Inv_Date = COALESCE(min(Inv_Date, excluded.Inv_Date), Inv_Date, excluded.Inv_Date);
 SELECT db_fail('open item negative, over-allocated or closed with a local balance') WHERE EXISTS (
   SELECT 1 FROM (SELECT DISTINCT l.Party_Kind AS pk, l.Party_ID AS pid, l.Inv_No AS inv
                  FROM Touched_Doc_T t CROSS JOIN Ledger_T l

@@ -122,7 +122,7 @@ CREATE TRIGGER Purchases_T_post_GRN AFTER INSERT ON Purchases_T WHEN upper(NEW.d
           AND b.doc_type = 'GRN' AND b.Doc_No_VC = NEW.do_no AND b.Pdt_ID_VC = NEW.Pdt_ID_VC) x
   JOIN json_each('["ITEM", "VAT", "GRNI", "COS"]') g
   WHERE Amount <> 0 OR COALESCE(Cur_Amount, 0) <> 0;
-  -- @use Open_Item_Keep
+  -- (the invoice's open item takes its ITEM legs once for the whole invoice, in commit_checks)
   -- One purchase VAT record per line, zero-rated lines included.
   INSERT INTO VAT_Control (customerid, vat_ref, vat_code, vat_rate, vat_type, vat_status, Descrip_VC, Amount,
                            tran_date, Cur_Type, cur_rate, Post_Seq, Post_No, Src_Table, Src_Row)

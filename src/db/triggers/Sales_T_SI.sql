@@ -80,7 +80,7 @@ CREATE TRIGGER Sales_T_post_DO AFTER INSERT ON Sales_T WHEN upper(NEW.doc_type) 
           AND k.Pdt_Category_VC = p.Pdt_Category_VC AND v.VAT_Code = s.vat_code
           AND t.doc_type = 'DO' AND t.Doc_No_VC = NEW.do_no AND t.Pdt_ID_VC = NEW.Pdt_ID_VC) g
   WHERE g.Amount <> 0 OR COALESCE(g.Cur_Amount, 0) <> 0;
-  -- @use Open_Item_Keep
+  -- (the invoice's open item takes its ITEM legs once for the whole invoice, in commit_checks)
   -- The delivery line loses what is billed and the cost just relieved.
   UPDATE Temp_Stock_T
   SET Open_Value = Open_Value - CASE WHEN NEW.qty_to_bill = Open_Qty THEN Open_Value
