@@ -3,7 +3,8 @@
 // in full, and cuts no box, button or caption nor pushes one off the window:
 // a list shows a name of 30 characters, a total an amount in the billions,
 // another box a code of 10; the sales invoice, with a customer's delivered
-// lines and one of them billed, shows every value whole too.
+// lines and one of them billed, shows every value whole too. Each opens as
+// wide as its boxes need where the screen has room.
 #include "app/Orvan.h"
 #include "sales/frmSale_Entry.h"
 #include "support/SalesBook.h"
@@ -23,9 +24,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 
 using namespace orv;
 
@@ -89,6 +92,15 @@ void expectNothingCut(EntryWindow* window, const QScrollArea* scroll) {
     }
 }
 
+// A window opens as wide as its boxes need, where the screen has room.
+void expectOpenedWideEnough(EntryWindow* window) {
+    const auto* scroll = window->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const int room = window->screen()->availableGeometry().width() - 16;
+    EXPECT_GE(window->width(), std::min(scroll->widget()->minimumSizeHint().width(), room))
+        << window->metaObject()->className() << " opens narrower than its boxes";
+}
+
 void expectRoomForLines(EntryWindow* window) {
     const std::string name = window->metaObject()->className();
     window->resize(kRoomAt1024x768);
@@ -136,6 +148,7 @@ TEST_F(GridRoomTest, EveryDocumentWindowShowsSixLinesOfEachGridAndWholeHeadings)
             if (seen.contains(window->metaObject()->className()))
                 continue;
             seen << window->metaObject()->className();
+            expectOpenedWideEnough(window);
             expectRoomForLines(window);
         }
     }

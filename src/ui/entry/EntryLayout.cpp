@@ -258,7 +258,8 @@ void EntryWindow::layOut(std::initializer_list<std::span<const PinnedText>> text
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus); // Tab and the opening focus go to the boxes
     scroll->setWidgetResizable(true);
-    scroll->setWidget(build.takePage());
+    QWidget* page = build.takePage();
+    scroll->setWidget(page);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins({});
     window->addWidget(scroll);
@@ -268,9 +269,10 @@ void EntryWindow::layOut(std::initializer_list<std::span<const PinnedText>> text
     m_stops.clear();
     for (QWidget* stop : build.stops())
         m_stops << stop;
-    // The window opens at its design size where the screen has room; on a
-    // smaller screen its contents scroll.
-    resize(size.boundedTo(screen()->availableGeometry().size().shrunkBy(frameMarginsOrAssumed())));
+    // The window opens at its design size, widened to what its boxes need,
+    // where the screen has room; on a smaller screen its contents scroll.
+    const QSize wanted = size.expandedTo(QSize(page->minimumSizeHint().width(), 0));
+    resize(wanted.boundedTo(screen()->availableGeometry().size().shrunkBy(frameMarginsOrAssumed())));
 }
 
 } // namespace orv
