@@ -1,10 +1,10 @@
 // A helper program posts random documents and requests of every kind through
 // the data classes: killed (SIGKILL) at random moments, at chosen steps
 // inside each kind's write and inside a write the books refuse, the book
-// reopens sound, every acknowledged
-// document is whole, the one in flight is whole or absent, and posting goes
-// on; two of them posting on one book at once (two workstations) use no
-// number twice, and a write that meets the other's lock says the book is in use.
+// reopens sound, every acknowledged document is whole, the one in flight is
+// whole or absent, and posting goes on; two of them posting on one book at
+// once (two workstations) use no number twice, and a write that meets the
+// other's lock says the book is in use.
 #include "PosterRun.h"
 #include "db/CompanyDatabase.h"
 #include "support/RandomBook.h"
