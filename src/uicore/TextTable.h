@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace orv {
@@ -61,6 +62,14 @@ template <std::size_t N> consteval TextTable<N> makeTextTable(const PinnedText (
 // A pinned text as a QString (the tables are written in UTF-8).
 inline QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The text of a key among a declaration's pinned texts; none where they lack it.
+inline QString textOf(std::span<const PinnedText> texts, std::string_view key) {
+    for (const PinnedText& pinned : texts)
+        if (pinned.key == key)
+            return qtext(pinned.text);
+    return {};
 }
 
 template <std::size_t N> QString TextTable<N>::textOf(const QString& key) const {

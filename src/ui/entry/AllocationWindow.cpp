@@ -25,9 +25,7 @@ void AllocationWindow::useLook(Look look) {
     useParty(new PartyHeader(
         this, tableReads(m_look.partyTable, [this](const QString& name) { return partyRecord(name); }),
         PartyHeader::PaymentRateBox,
-        {{QStringLiteral("CustomerID"), KeyHeader::kKey},
-         {QStringLiteral("Cur_Type"), QStringLiteral("txtCurType")},
-         {QStringLiteral("Pymnt_Rate"), QStringLiteral("txtPymntRate")}}));
+        {{"CustomerID", KeyHeader::kKey}, {"Cur_Type", "txtCurType"}, {"Pymnt_Rate", "txtPymntRate"}}));
     if (m_look.bank) {
         // Choosing a bank starts the document afresh, as choosing the party does.
         m_bank = useBankHeader([this](const QString& name) { return bankRecord(name); }, text("NoBank"));
@@ -37,12 +35,7 @@ void AllocationWindow::useLook(Look look) {
         txtCheque = m_bank.txtCheque;
     }
 
-    AllocationLines lines;
-    lines.allocated = m_look.allocated;
-    lines.account = m_look.account;
-    lines.noAccount = m_look.account.isEmpty() ? QString() : text("SpecifyAccount");
-    lines.noDescription = text("SpecifyDescription");
-    lines.noAmount = text("SpecifyAmount");
+    AllocationLines lines = AllocationLines::settling(m_look.allocated, m_look.account, m_look.texts);
     // Only a party that is chosen has its invoices offered: a name typed over
     // offers none, so no line names another party's invoice.
     lines.page = [this](const QString& after) {
@@ -52,42 +45,33 @@ void AllocationWindow::useLook(Look look) {
     lines.invoiceDay = [this](std::int64_t invoice) { return invoiceDate(party->key(), invoice); };
     useLines(std::move(lines));
 
-    if (m_look.bank) {
+    // A bank's frame stands beside the party's and the payment rate beside
+    // the drag picture; the grid, the totals and the buttons are the same
+    // with or without a bank.
+    const auto layOutWith = [this](Band top, const char* pick, QSize size) {
         layOut({m_look.texts},
-               {{"Frame1: cboCompany txtCity / txtAddress txtRegion / txtCountry txtPostal / txtCurType "
-                 "txtPhone",
-                 "Frame2: cboBank / txtBank_Add_VC / txtCheque"},
-                {"hfgProducts Image1 | cboCreditor txtPymntRate"},
+               {top,
+                {pick},
                 {"dgrOrderDetails"},
                 {"dtpOrder cboEmployee | >txtSubTotal"},
                 {"cmdNew cmdSend | txtOrderID"}},
-               {900, 680});
-    } else {
-        layOut({m_look.texts},
-               {{"Frame1: cboCompany txtCity txtRegion / txtAddress txtPostal txtPhone / "
-                 "txtCountry txtCurType txtPymntRate"},
-                {"hfgProducts | cboCreditor"},
-                {"dgrOrderDetails"},
-                {"dtpOrder cboEmployee | >txtSubTotal"},
-                {"cmdNew cmdSend | txtOrderID"}},
-               {760, 640});
-    }
-}
-
-QString AllocationWindow::text(const char* key) const {
-    const auto wanted = std::string_view(key);
-    for (const PinnedText& pinned : m_look.texts)
-        if (pinned.key == wanted)
-            return qtext(pinned.text);
-    return {};
+               size);
+    };
+    if (m_look.bank)
+        layOutWith(
+            {"Frame1: cboCompany txtCity / txtAddress txtRegion / txtCountry txtPostal / txtCurType txtPhone",
+             "Frame2: cboBank / txtBank_Add_VC / txtCheque"},
+            "hfgProducts Image1 | cboCreditor txtPymntRate", {900, 680});
+    else
+        layOutWith({"Frame1: cboCompany txtCity txtRegion / txtAddress txtPostal txtPhone / "
+                    "txtCountry txtCurType txtPymntRate"},
+                   "hfgProducts | cboCreditor", {760, 640});
 }
 
 CheckList AllocationWindow::postChecks() {
-    const CheckList bankChecks =
-        bank ? m_bank.checks(text("SpecifyBank"), text("SpecifyCheque")) : CheckList{};
     return inOrder({
         party->checks(text("PartyInvalid")),
-        bankChecks,
+        bank ? m_bank.checks(text("SpecifyBank"), text("SpecifyCheque")) : CheckList{},
         employeeChecks(),
         party->rateChecks(),
         {kindChecks(), noLinesCheck(text("NoLines")),

@@ -46,7 +46,7 @@ protected:
     // Declares the window: its party, bank, lines and layout.
     void useLook(Look look);
     // The window's text of a key.
-    QString text(const char* key) const;
+    QString text(const char* key) const { return textOf(m_look.texts, key); }
 
     // --- the data class's reads ---------------------------------------------
     virtual Recordset partyRecord(const QString& name) = 0;

@@ -59,7 +59,11 @@ EntryWindow::BankHeader EntryWindow::useBankHeader(std::function<Recordset(const
     return h;
 }
 
-CheckList EntryWindow::BankHeader::checks(const QString& bankMessage, const QString& chequeMessage) const {
+HeaderBox BankHeader::chequeBox() const {
+    return {QStringLiteral("Chq_No_VC"), txtCheque};
+}
+
+CheckList BankHeader::checks(const QString& bankMessage, const QString& chequeMessage) const {
     CheckList list = bank->checks(bankMessage);
     QLineEdit* cheque = txtCheque;
     list.push_back(

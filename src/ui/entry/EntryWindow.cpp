@@ -375,19 +375,11 @@ CheckList EntryWindow::figureChecks() {
 
 // --- lines ---------------------------------------------------------------------
 
-Check EntryWindow::eachLine(std::vector<Check> perLine) {
-    return Check::eachLine(m_lines, std::move(perLine), [this](int row) { selectLine(row); });
-}
-
 void EntryWindow::selectLine(int row) {
     if (row < 0 || row >= m_lines.recordCount())
         return;
     m_lines.moveTo(row);
     dgrOrderDetails->selectLine(row);
-}
-
-Check EntryWindow::noLinesCheck(const QString& message) {
-    return Check::when([this] { return m_lines.recordCount() == 0; }, message);
 }
 
 Check EntryWindow::notBeforeTheGoods(const QString& numberField, const QString& itemField,
@@ -405,16 +397,6 @@ Check EntryWindow::notUnderTranslation(const QString& numberField, const QString
         numberField,
         [&](std::int64_t invoice, const QDate& day) { return translationDay(partyKey, invoice, day); },
         qtext(kSharedText["TranslatedLine"]), dtpOrder->date(), dateField);
-}
-
-Check EntryWindow::notUnderTranslation(QLineEdit* numberBox) {
-    bool whole = false;
-    const qint64 number = numberBox->text().trimmed().toLongLong(&whole);
-    const QDate day = whole && party ? translationDay(party->key(), number, dtpOrder->date()) : QDate();
-    return Check::when([day] { return day.isValid(); },
-                       qtext(kSharedText["Translated"])
-                           .arg(QString::number(number), day.toString(QStringLiteral("dd/MM/yyyy"))),
-                       numberBox);
 }
 
 // --- New and Post -----------------------------------------------------------

@@ -193,12 +193,8 @@ protected:
     }
     // The post checks, in order.
     virtual CheckList postChecks() = 0;
-    // A header field the post fills from a box of the window: its text, or
-    // a date picker's date.
-    struct HeaderBox {
-        QString field;
-        QWidget* box;
-    };
+    // A header field the post fills from a box of the window (HeaderBox).
+    using HeaderBox = orv::HeaderBox;
     // The header fields filled from the window's own boxes, after the
     // employee and what the key headers copy.
     virtual std::vector<HeaderBox> headerBoxes() const { return {}; }
@@ -239,7 +235,7 @@ protected:
     void offerChart(unsigned reload, std::vector<int> widths = kChartWidths);
     // Runs the line checks over every line from the first; the first line
     // that fails is made the grid's current row.
-    Check eachLine(std::vector<Check> perLine);
+    Check eachLine(std::vector<Check> perLine) { return overLines().each(std::move(perLine)); }
     // Makes a line the current one, in the record set and in the grid.
     void selectLine(int row);
     // The checks over the lines (LineChecks), each making the line it finds
@@ -251,7 +247,7 @@ protected:
         return overLines().refusing(row, message, focus);
     }
     // Fails when the document has no line, with the window's message.
-    Check noLinesCheck(const QString& message);
+    Check noLinesCheck(const QString& message) { return overLines().none(message); }
     Check linesInOneYear(const QString& dateField, const QString& message) {
         return overLines().inOneYear(dateField, message);
     }
@@ -266,8 +262,6 @@ protected:
     // dated on or after the line's date (dateField; the document's where
     // none). The refusal names the line, the invoice and that day.
     Check notUnderTranslation(const QString& numberField, const QString& dateField = {});
-    // The same for the document's one invoice, typed in numberBox.
-    Check notUnderTranslation(QLineEdit* numberBox);
     // The last checks of a document that bills an earlier one's lines: the
     // kind's checks over every line, no line dated before its goods, and at
     // least one line.
@@ -329,23 +323,9 @@ protected:
     void layOut(const TextTable<N>& texts, std::initializer_list<Band> bands, QSize size) {
         layOut({std::span<const PinnedText>(texts.entries)}, bands, size);
     }
-    // The bank of a cash document: its list (cboBank) with the bank's address
-    // (txtBank_Add_VC); choosing a bank starts a new document and the post
-    // copies its key into Bank_Code_VC. Beside it the cheque number
-    // (txtCheque), no longer at typing than the books keep it, which the post
-    // copies into Chq_No_VC. An empty bank table shows emptyMessage at load
-    // (none: no message).
-    struct BankHeader {
-        KeyHeader* bank = nullptr;
-        QComboBox* cboBank = nullptr;
-        QLineEdit* txtBank_Add_VC = nullptr;
-        QLineEdit* txtCheque = nullptr;
-        static constexpr int kChequeLength = 10;
-        // No bank, or a name that is no bank's (bankMessage); a cheque number
-        // of blanks only, which is no number (chequeMessage).
-        CheckList checks(const QString& bankMessage, const QString& chequeMessage) const;
-        HeaderBox chequeBox() const { return {QStringLiteral("Chq_No_VC"), txtCheque}; }
-    };
+    // The bank of a cash document (BankHeader); an empty bank table shows
+    // emptyMessage at load (none: no message).
+    using BankHeader = orv::BankHeader;
     BankHeader useBankHeader(std::function<Recordset(const QString&)> details, const QString& emptyMessage);
     // The reads of a key header over a table through the data class: its
     // rows, Get_ID and, where given, the record of a name.

@@ -38,6 +38,13 @@ struct HeaderCopy {
     QString from;
 };
 
+// A header field the post fills from a box of the window: its text, or a
+// date picker's date.
+struct HeaderBox {
+    QString field;
+    QWidget* box;
+};
+
 // What a key header is: the control name of its list, the table the list
 // shows (by its name column), the read-only boxes, the header fields the post
 // copies from it and the message shown at load when the table has no row
@@ -139,6 +146,24 @@ private:
     // had typed into the header's boxes then.
     QString m_keptName;
     std::vector<std::pair<QLineEdit*, QString>> m_keptTyped;
+};
+
+// The bank of a cash document (EntryWindow::useBankHeader): its list
+// (cboBank) with the bank's address (txtBank_Add_VC); choosing a bank starts
+// a new document and the post copies its key into Bank_Code_VC. Beside it
+// the cheque number (txtCheque), no longer at typing than the books keep it,
+// which the post copies into Chq_No_VC. An empty bank table shows the
+// window's message at load (none: no message).
+struct BankHeader {
+    KeyHeader* bank = nullptr;
+    QComboBox* cboBank = nullptr;
+    QLineEdit* txtBank_Add_VC = nullptr;
+    QLineEdit* txtCheque = nullptr;
+    static constexpr int kChequeLength = 10;
+    // No bank, or a name that is no bank's (bankMessage); a cheque number
+    // of blanks only, which is no number (chequeMessage).
+    CheckList checks(const QString& bankMessage, const QString& chequeMessage) const;
+    HeaderBox chequeBox() const;
 };
 
 } // namespace orv

@@ -39,16 +39,26 @@ CheckList PartyJournalWindow::postChecks() {
                                kind.noQuantity(qtext(kJournalText["MinimumQty"]))};
     for (Check& check : lineChecks())
         perLine.push_back(std::move(check));
-    return inOrder({party->checks(qtext(kJournalText["CompanyInvalid"])),
-                    {Check::notWholeNumber(txtinvno, qtext(kJournalText["InvNoNotNumber"])),
-                     notUnderTranslation(txtinvno)},
-                    party->rateChecks(),
-                    partyChecks(),
-                    employeeChecks(),
-                    {eachLine(std::move(perLine)), noLinesCheck(qtext(kSharedText["NoLines"]))},
-                    // The books keep whole cents; a fraction is refused, never rounded away.
-                    {eachLine({kind.notWholeCents(qtext(kJournalText["WholeCents"]))})},
-                    totalChecks()});
+    return inOrder(
+        {party->checks(qtext(kJournalText["CompanyInvalid"])),
+         {Check::notWholeNumber(txtinvno, qtext(kJournalText["InvNoNotNumber"])), numberNotTranslated()},
+         party->rateChecks(),
+         partyChecks(),
+         employeeChecks(),
+         {eachLine(std::move(perLine)), noLinesCheck(qtext(kSharedText["NoLines"]))},
+         // The books keep whole cents; a fraction is refused, never rounded away.
+         {eachLine({kind.notWholeCents(qtext(kJournalText["WholeCents"]))})},
+         totalChecks()});
+}
+
+Check PartyJournalWindow::numberNotTranslated() {
+    bool whole = false;
+    const qint64 number = txtinvno->text().trimmed().toLongLong(&whole);
+    const QDate day = whole && party ? translationDay(party->key(), number, dtpOrder->date()) : QDate();
+    return Check::when([day] { return day.isValid(); },
+                       qtext(kSharedText["Translated"])
+                           .arg(QString::number(number), day.toString(QStringLiteral("dd/MM/yyyy"))),
+                       txtinvno);
 }
 
 void PartyJournalWindow::afterPost(bool posted) {

@@ -70,6 +70,10 @@ protected:
     void afterPost(bool posted) override;
 
 private:
+    // The entry's invoice, typed in txtinvno, is none a translation of the
+    // party's holds off (translationDay).
+    Check numberNotTranslated();
+
     Look m_look;
 };
 

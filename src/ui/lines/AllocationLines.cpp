@@ -12,6 +12,17 @@ bool isEmptyCell(const Variant& v) {
 
 } // namespace
 
+AllocationLines AllocationLines::settling(QString allocated, QString account,
+                                          std::span<const PinnedText> texts) {
+    AllocationLines lines;
+    lines.allocated = std::move(allocated);
+    lines.account = std::move(account);
+    lines.noAccount = lines.account.isEmpty() ? QString() : textOf(texts, "SpecifyAccount");
+    lines.noDescription = textOf(texts, "SpecifyDescription");
+    lines.noAmount = textOf(texts, "SpecifyAmount");
+    return lines;
+}
+
 std::vector<std::pair<int, QString>> AllocationLines::copies() const {
     return {{Invoice, invoice}, {Payable, payable}, {Allocated, allocated}, {Rate, rate}};
 }

@@ -53,6 +53,12 @@ public:
     std::vector<int> pickWidths = {};
     std::function<QDate(std::int64_t invoice)> invoiceDay = {};
 
+    // The lines of a settlement window: earlier settlements in `allocated`,
+    // the ledger account where the lines carry one, and the post checks'
+    // messages under the keys SpecifyAccount, SpecifyDescription and
+    // SpecifyAmount of the window's texts.
+    static AllocationLines settling(QString allocated, QString account, std::span<const PinnedText> texts);
+
     // What a drop copies: the invoice, its payable, its allocated and its rate.
     std::vector<std::pair<int, QString>> copies() const override;
     // The rest of a dropped line: no description and an amount of 0.

@@ -41,6 +41,10 @@ bool DuplicateTest::finds(const Recordset& lines, const QStringList& copied) con
     return false;
 }
 
+Check LineChecks::none(const QString& message) const {
+    return Check::when([&lines = m_lines] { return lines.recordCount() == 0; }, message);
+}
+
 Check LineChecks::refusing(int row, const QString& message, QWidget* focus) const {
     return Check::when(
         [select = m_select, row] {

@@ -100,6 +100,12 @@ public:
     LineChecks(const Recordset& lines, std::function<void(int row)> select)
         : m_lines(lines), m_select(std::move(select)) {}
 
+    // Runs the checks of one line over every line from the first.
+    Check each(std::vector<Check> perLine) const {
+        return Check::eachLine(m_lines, std::move(perLine), m_select);
+    }
+    // Fails when there is no line.
+    Check none(const QString& message) const;
     // Fails when a line was found (row >= 0): shows the message and makes
     // that line the current one.
     Check refusing(int row, const QString& message, QWidget* focus = nullptr) const;
