@@ -1,4 +1,5 @@
 #include "db/CompanyDatabase.h"
+#include "db/ProcedureCatalog.h"
 #include "support/TestBook.h"
 #include "values/Recordset.h"
 
@@ -170,14 +171,15 @@ TEST_F(ReferenceIndexes, ReportsReadTheirIndexInOrder) {
         {"stock_balance_adjustment", "SEARCH l USING INDEX Stock_Layer_Open (Pdt_ID_VC=?) LEFT-JOIN", false},
         {"select_unpaid_ar", "SEARCH o USING PRIMARY KEY (Party_Kind=?)", false},
         {"select_AR_Ageing2", "SEARCH o USING PRIMARY KEY (Party_Kind=?)", false},
+        {"select_AP_Ageing", "SEARCH o USING PRIMARY KEY (Party_Kind=?)", false},
         {"select_cashflow_forecast2", "SEARCH o USING PRIMARY KEY (Party_Kind=?)", false},
         {"select_paid_ar", "SEARCH l USING INDEX Ledger_Item (Party_Kind=?)", true}};
     for (const auto& [procedure, layers, sorted] : reads) {
-        QFile file(QStringLiteral(":/db/procedures/%1.sql").arg(QLatin1String(procedure)));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        Recordset rs = db::CompanyDatabase::execute(
-            QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(file.readAll()),
-            {Variant(std::int32_t{1}), Variant(), Variant(std::int32_t{50})});
+        const db::Procedure* read = db::ProcedureCatalog::find(QLatin1String(procedure));
+        ASSERT_NE(read, nullptr) << procedure;
+        Recordset rs =
+            db::CompanyDatabase::execute(QStringLiteral("EXPLAIN QUERY PLAN ") + read->body,
+                                         {Variant(std::int32_t{1}), Variant(), Variant(std::int32_t{50})});
         QStringList plan;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             plan << rs.value(3).toString();
