@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PartyHeader.h"
+#include "data/PartyDataClass.h"
 #include "ui/RecordFields.h"
 #include "ui/Window.h"
 #include "ui/lines/LineGrid.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -150,7 +152,7 @@ protected:
     virtual Recordset readChart() { return {}; }
     // The day of a translation of the party's invoice that holds a document
     // dated `date` off it (Get_Translation_Day): none unless the window's
-    // data class serves the frame and reads it.
+    // data class serves the frame and is a party's (PartyDataClass).
     virtual QDate translationDay(const QString& partyKey, std::int64_t invoice, const QDate& date) {
         (void)partyKey, (void)invoice, (void)date;
         return {};
@@ -423,7 +425,9 @@ protected:
     }
     Recordset readChart() override { return m_data->Get_GL_Code(); }
     QDate translationDay(const QString& partyKey, std::int64_t invoice, const QDate& date) override {
-        if constexpr (requires(Data & data) { data.Get_Translation_Day(invoice, invoice, date); })
+        // A party's data class declares the read by its base class: one that
+        // lacks or misnames it does not build, rather than reading none.
+        if constexpr (std::derived_from<Data, PartyDataClass>)
             return m_data->Get_Translation_Day(partyKey.toLongLong(), invoice, date);
         else
             return Base::translationDay(partyKey, invoice, date);
