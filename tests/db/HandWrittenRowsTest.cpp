@@ -79,6 +79,7 @@ const Allowed kAllowed[] = {
     {"db/WriteProtocolTest.cpp", "Touched_Doc_T", "a write must clear work-table rows of another write"},
     {"gl/LedgerBalanceTest.cpp", "Ledger_T",
      "the kept balances follow a leg changed or removed outside the program"},
+    {"gl/LedgerBalanceTest.cpp", "Ledger_Size_T", "a leg changed by hand must meet the books' size limit"},
     {"gl/LedgerBalanceTest.cpp", "Ledger_Balance_T",
      "check_invariants must find a kept balance changed by hand"},
     {"gl/frmCOASetupTest.cpp", "Category_T",

@@ -7,6 +7,7 @@
 #include "support/StockBook.h"
 
 #include "db/CompanyDatabase.h"
+#include "values/DataError.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -105,6 +106,32 @@ TEST_F(LedgerBalance, BalancesFollowEveryLegWrittenMovedOrRemoved) {
     sql(QStringLiteral("UPDATE Ledger_T SET Closing_bt = 1 - Closing_bt WHERE Descrip_VC = 'cash sales'"));
     sql(QStringLiteral("UPDATE Ledger_T SET Amount_NU = Amount_NU * 2 WHERE Descrip_VC = 'depreciation'"));
     sql(QStringLiteral("DELETE FROM Ledger_T WHERE Descrip_VC LIKE 'small tools%'"));
+    EXPECT_EQ(balanceFaults(), QStringList());
+}
+
+// A leg re-valued outside the program is held to the same limits as one
+// posted: a line's and the whole ledger's.
+TEST_F(LedgerBalance, ALegChangedByHandStaysWithinTheBooksLimits) {
+    postRichBook();
+    const auto refusedFor = [this](const QString& update) {
+        try {
+            sql(update);
+        } catch (const DataError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_TRUE(
+        refusedFor(QStringLiteral("UPDATE Ledger_T SET Amount_NU = 10000000000000100 "
+                                  "WHERE Descrip_VC = 'depreciation' AND Amount_NU > 0"))
+            .contains(QLatin1String("Ledger_T: amount over the limit of 1,000,000,000,000.00 per line")));
+    sql(QStringLiteral("UPDATE Ledger_Size_T SET Amount_NU = 999999999999999900"));
+    EXPECT_TRUE(refusedFor(QStringLiteral("UPDATE Ledger_T SET Amount_NU = Amount_NU + 10000 "
+                                          "WHERE Descrip_VC = 'depreciation' AND Amount_NU > 0"))
+                    .contains(QLatin1String("Ledger_T: the books would exceed their limit")));
+    sql(QStringLiteral(
+        "UPDATE Ledger_Size_T SET Amount_NU = (SELECT SUM(abs(Amount_NU) + abs(COALESCE(Cur_Amount, 0))) "
+        "FROM Ledger_T)"));
     EXPECT_EQ(balanceFaults(), QStringList());
 }
 
