@@ -40,3 +40,6 @@ CREATE INDEX Temp_VAT_Control_GL_ID ON Temp_VAT_Control (GL_ID);
 CREATE INDEX Temp_VAT_Control_vat_code ON Temp_VAT_Control (vat_code);
 CREATE INDEX VAT_Control_vat_code ON VAT_Control (vat_code);
 CREATE INDEX VAT_T_VAT_Control ON VAT_T (VAT_Control);
+-- A sales journal entry's number is looked for among the other customers' entries at every line,
+-- so that one number stays one customer's invoice.
+CREATE INDEX Sales_Adj_T_inv_no ON Sales_Adj_T (inv_no);
